@@ -1,0 +1,23 @@
+#pragma once
+// The main window: the glossary of basic terms, the seven section buttons and the menu.
+#include "app/toolkit/window.h"
+
+namespace tk {
+class ComboBox;
+}
+class QLabel;
+
+class Swod : public tk::Window {
+    Q_OBJECT
+public:
+    Swod();
+    void load() override;
+
+    // Shows the definition of the term in the drop-down's edit field.
+    void AA();
+
+private:
+    tk::ComboBox* combo_ = nullptr;
+    QLabel* text_ = nullptr;
+    QWidget* frame_ = nullptr;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// Tells whether another copy of the program runs in this user's session.
+// Held by a listening local socket in the abstract namespace, which the kernel frees together
+// with the process: a copy that was killed leaves nothing behind, and of several copies started
+// at once exactly one gets the name.
+#include <QString>
+#include <memory>
+
+class QLocalServer;
+
+namespace tk {
+
+class InstanceGuard {
+public:
+    enum class State { First, AlreadyRunning, Unknown };
+
+    // `key` names the program; the user id is added, so other users' copies do not count.
+    explicit InstanceGuard(const QString& key);
+    ~InstanceGuard();
+    InstanceGuard(const InstanceGuard&) = delete;
+    InstanceGuard& operator=(const InstanceGuard&) = delete;
+
+    // First: this copy holds the name. AlreadyRunning: another copy holds it.
+    // Unknown: the check itself could not run; the program then starts normally.
+    State state() const { return state_; }
+
+private:
+    std::unique_ptr<QLocalServer> server_;
+    State state_ = State::Unknown;
+};
+
+// The key of the real program.
+QString programKey();
+
+}  // namespace tk

@@ -1,0 +1,71 @@
+#include "lists.h"
+
+#include <QLineEdit>
+
+namespace tk {
+
+ListBox::ListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
+    setObjectName(name);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setUniformItemSizes(true);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!fromCode_ && row >= 0) emit clicked();
+    });
+}
+
+void ListBox::addItem(const QString& text) { QListWidget::addItem(text); }
+
+void ListBox::addItems(const std::vector<std::string_view>& entries) {
+    for (auto e : entries) QListWidget::addItem(qs(e));
+}
+
+bool ListBox::setListIndex(int i) {
+    if (i < 0 || i >= count()) return false;
+    fromCode_ = true;
+    setCurrentRow(i);
+    fromCode_ = false;
+    emit clicked();
+    return true;
+}
+
+QString ListBox::text() const {
+    const QListWidgetItem* item = currentItem();
+    return item && currentRow() >= 0 ? item->text() : QString();
+}
+
+bool ListBox::setText(const QString& text) {
+    for (int i = 0; i < count(); ++i)
+        if (item(i)->text() == text) return setListIndex(i);
+    return false;
+}
+
+ComboBox::ComboBox(QWidget* parent, const QString& name) : QComboBox(parent) {
+    setObjectName(name);
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setMaxVisibleItems(8);
+    connect(this, &QComboBox::activated, this, [this](int) { emit clicked(); });
+}
+
+void ComboBox::addItems(const std::vector<std::string_view>& entries) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(entries.size()));
+    for (auto e : entries) list << qs(e);
+    QComboBox::addItems(list);
+}
+
+bool ComboBox::setListIndex(int i) {
+    if (i < 0 || i >= count()) return false;
+    setCurrentIndex(i);
+    setEditText(itemText(i));
+    emit clicked();
+    return true;
+}
+
+void ComboBox::setText(const QString& text) {
+    if (QLineEdit* edit = lineEdit()) edit->setText(text);
+}
+
+}  // namespace tk

@@ -1,0 +1,56 @@
+#pragma once
+// A list box and a drop-down list with edit field that raise one `clicked` when the user
+// picks an entry (mouse, arrow keys, the entry already shown in a drop-down) and when code
+// selects an index. Selecting in an empty list or out of range does nothing.
+#include <QComboBox>
+#include <QListWidget>
+#include <string_view>
+#include <vector>
+
+namespace tk {
+
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent = nullptr, const QString& name = {});
+
+    void addItem(const QString& text);
+    void addItems(const std::vector<std::string_view>& entries);
+    int listIndex() const { return currentRow(); }
+    // Selects entry i and raises clicked; false (and nothing happens) when i is out of range.
+    bool setListIndex(int i);
+    QString text() const;
+    // Selects the entry equal to text (exact) and raises clicked; no match does nothing.
+    bool setText(const QString& text);
+
+signals:
+    void clicked();
+
+protected:
+    void keyboardSearch(const QString&) override {}
+
+private:
+    bool fromCode_ = false;
+};
+
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent = nullptr, const QString& name = {});
+
+    void addItems(const std::vector<std::string_view>& entries);
+    int listIndex() const { return currentIndex(); }
+    bool setListIndex(int i);
+    // The edit field's text.
+    QString text() const { return currentText(); }
+    // Replaces the edit field's text only; raises nothing.
+    void setText(const QString& text);
+
+signals:
+    void clicked();
+};
+
+inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+inline std::string us(const QString& s) { return s.toStdString(); }
+
+}  // namespace tk

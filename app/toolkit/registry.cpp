@@ -1,0 +1,61 @@
+#include "registry.h"
+
+#include <QApplication>
+
+namespace tk {
+
+Registry& Registry::instance() {
+    static Registry registry;
+    return registry;
+}
+
+void Registry::add(const QString& name, WindowFactory factory) { factories_[name] = std::move(factory); }
+
+bool Registry::knows(const QString& name) const { return factories_.count(name) != 0; }
+
+QStringList Registry::names() const {
+    QStringList list;
+    for (const auto& [name, factory] : factories_) list << name;
+    return list;
+}
+
+Window* Registry::find(const QString& name) const {
+    auto it = open_.find(name);
+    return it == open_.end() ? nullptr : it->second.data();
+}
+
+Window* Registry::show(const QString& name) {
+    if (ending_) return nullptr;
+    if (Window* w = find(name)) {
+        if (w->isMinimized()) w->showNormal();
+        w->show();
+        w->raise();
+        w->activateWindow();
+        return w;
+    }
+    auto it = factories_.find(name);
+    if (it == factories_.end()) return nullptr;
+    Window* w = it->second();
+    w->setAttribute(Qt::WA_DeleteOnClose, true);
+    open_[name] = w;
+    w->load();
+    if (ending_) return nullptr;
+    w->place();
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+void Registry::end() {
+    ending_ = true;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->parentWidget()) continue;
+        w->hide();
+        w->deleteLater();
+    }
+    open_.clear();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace tk

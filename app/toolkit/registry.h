@@ -1,0 +1,45 @@
+#pragma once
+// The window registry: one instance per window class, built on first Show,
+// raised unchanged while open, built afresh after it was closed.
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <map>
+
+#include "app/toolkit/window.h"
+
+namespace tk {
+
+using WindowFactory = std::function<Window*()>;
+
+class Registry {
+public:
+    static Registry& instance();
+
+    // Makes a window known by its class name. A name registered twice keeps the last factory.
+    void add(const QString& name, WindowFactory factory);
+    bool knows(const QString& name) const;
+    QStringList names() const;
+
+    // Show: an open window comes to the front unchanged; otherwise the window is built,
+    // its Load runs and it is shown. An unknown name does nothing and gives nullptr.
+    Window* show(const QString& name);
+
+    // The open window of that class, or nullptr.
+    Window* find(const QString& name) const;
+
+    // End: every open window goes at once, without further events, and the event loop stops.
+    void end();
+    bool ending() const { return ending_; }
+    // Forgets an End (tests run several starts in one process).
+    void reset() { ending_ = false; }
+
+private:
+    bool ending_ = false;
+    std::map<QString, WindowFactory> factories_;
+    std::map<QString, QPointer<Window>> open_;
+};
+
+inline Window* show(const QString& name) { return Registry::instance().show(name); }
+
+}  // namespace tk

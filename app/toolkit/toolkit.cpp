@@ -1,0 +1,141 @@
+#include "toolkit.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPalette>
+#include <QWidget>
+#include <cmath>
+
+namespace tk {
+
+int tw(int twips) { return static_cast<int>(std::floor(twips / 15.0 + 0.5)); }
+
+void installFontSubstitutes() {
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("Arial", "Liberation Sans");
+    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+}
+
+QFont font(const QString& family, double points, bool bold, bool underline) {
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setUnderline(underline);
+    f.setStyleHint(family.startsWith("Times") ? QFont::Serif : QFont::SansSerif);
+    return f;
+}
+
+QFont sansSerif(double points, bool bold) { return font("MS Sans Serif", points, bold); }
+
+QColor sysColor(Sys role) {
+    switch (role) {
+        case Sys::WindowText: return QColor(0, 0, 0);
+        case Sys::WindowBackground: return QColor(255, 255, 255);
+        case Sys::CaptionText: return QColor(255, 255, 255);
+        case Sys::MenuText: return QColor(0, 0, 0);
+        case Sys::Desktop: return QColor(58, 110, 165);
+        case Sys::ActiveBorder: return QColor(212, 208, 200);
+        case Sys::ButtonFace: return QColor(212, 208, 200);
+    }
+    return QColor(0, 0, 0);
+}
+
+char32_t Filtr(char32_t code, const QString& allowed) {
+    if (code == 8) return code;
+    const auto chars = allowed.toUcs4();
+    for (char32_t c : chars)
+        if (c == code) return code;
+    return 0;
+}
+
+namespace {
+
+class KeyFilter : public QObject {
+public:
+    KeyFilter(const QString& allowed, QObject* parent) : QObject(parent), allowed_(allowed) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        if (text.isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+            key->key() == Qt::Key_Delete || key->key() == Qt::Key_Escape)
+            return false;
+        const auto codes = text.toUcs4();
+        for (char32_t c : codes)
+            if (Filtr(c, allowed_) == 0) return true;
+        return false;
+    }
+
+private:
+    QString allowed_;
+};
+
+std::function<bool(const QUrl&)>& urlHandler() {
+    static std::function<bool(const QUrl&)> handler;
+    return handler;
+}
+
+}  // namespace
+
+void installFiltr(QWidget* w, const QString& allowed) {
+    auto* filter = new KeyFilter(allowed, w);
+    w->installEventFilter(filter);
+    if (w->focusProxy()) w->focusProxy()->installEventFilter(filter);
+    for (auto* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->installEventFilter(filter);
+}
+
+void Naverh(QWidget* w) {
+    if (w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return;
+    const bool visible = w->isVisible();
+    const QRect geometry = w->geometry();
+    w->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (visible) {
+        w->setGeometry(geometry);
+        w->show();
+    }
+    w->setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
+void msgBox(const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
+    box.setObjectName("MsgBox");
+    box.exec();
+}
+
+bool openUrl(const QUrl& url) {
+    if (urlHandler()) return urlHandler()(url);
+    return QDesktopServices::openUrl(url);
+}
+
+void setUrlHandler(std::function<bool(const QUrl&)> handler) { urlHandler() = std::move(handler); }
+
+void setBackground(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    if (qobject_cast<QAbstractButton*>(w)) {
+        p.setColor(QPalette::Button, c);
+    } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QComboBox*>(w)) {
+        p.setColor(QPalette::Base, c);
+    } else {
+        p.setColor(QPalette::Window, c);
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(p);
+}
+
+void setForeground(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+}  // namespace tk

@@ -1,0 +1,52 @@
+#pragma once
+// Small helpers shared by every window: sizes, fonts, colours, the key filter,
+// keeping a window on top, the one message box and the hand-off of URLs.
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+class QWidget;
+class QObject;
+
+namespace tk {
+
+// Sizes of the window designs are given in twips: 15 twips make one device-independent pixel.
+// Rounded half up, so 7.5 px becomes 8 px.
+int tw(int twips);
+
+// Font of a design: family as the design names it ("MS Sans Serif", "Arial", "Times New Roman"),
+// size in points. The families are mapped onto metric-compatible fonts by installFontSubstitutes().
+QFont font(const QString& family, double points, bool bold = true, bool underline = false);
+QFont sansSerif(double points = 8.25, bool bold = true);
+void installFontSubstitutes();
+
+// System colours of the classic desktop scheme that the designs refer to.
+enum class Sys { WindowText, WindowBackground, CaptionText, MenuText, Desktop, ActiveBorder, ButtonFace };
+QColor sysColor(Sys role);
+
+// Key filter: the character passes when it is Backspace (8) or occurs in `allowed`
+// (exact, case-sensitive); otherwise the result is 0 and the character is swallowed.
+char32_t Filtr(char32_t code, const QString& allowed);
+
+// Installs Filtr on a list, drop-down or text box: typed characters outside `allowed` never reach it.
+// Arrow keys, Tab and the mouse are not affected.
+void installFiltr(QWidget* w, const QString& allowed = {});
+
+// Keeps a window above all others without moving, resizing or activating it.
+void Naverh(QWidget* w);
+
+// The message box: text, title, information icon, one OK button; returns when dismissed.
+void msgBox(const QString& text, const QString& title);
+
+// Hands a URL to the desktop (mail client for "mailto:"). Failure is silent; returns whether it went.
+// Tests replace the hand-off with their own hook.
+bool openUrl(const QUrl& url);
+void setUrlHandler(std::function<bool(const QUrl&)> handler);
+
+// Sets a widget's background colour (its own, painted behind its children).
+void setBackground(QWidget* w, const QColor& c);
+void setForeground(QWidget* w, const QColor& c);
+
+}  // namespace tk

@@ -1,0 +1,245 @@
+#include "data/type1_sizes.h"
+
+#include "data/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string_view>;
+
+// Every permitted (D, H) in list order, with the first and last height offered and the
+// number of heights: bounds, exceptions and ordering all show here.
+struct Pair {
+    std::string_view d, h, firstT, lastT;
+    std::size_t count;
+};
+constexpr Pair kPairs[] = {
+    {"      3", "    1", "    6", "  10", 3},
+    {"      4", "    1,6", "    1", "  10", 11},
+    {"      5", "    2", "    2", "    8", 2},
+    {"      6", "    1,6", "    6", "  10", 3},
+    {"      6", "    2", "    2", "  13", 9},
+    {"      8", "    3", "    6", "  16", 5},
+    {"      8", "    4", "    6", "  16", 3},
+    {"    10", "    3", "    3,2", "  20", 9},
+    {"    10", "    4", "    6", "  16", 5},
+    {"    13", "    4", "    3,2", "  20", 9},
+    {"    13", "    6", "    3,2", "  20", 9},
+    {"    16", "    6", "    6", "  40", 9},
+    {"    20", "    6", "    4", "  40", 11},
+    {"    20", "    8", "  16", "  32", 3},
+    {"    25", "    6", "    3,2", "  40", 12},
+    {"    25", "    8", "  13", "  40", 6},
+    {"    25", "  10", "  16", "  25", 3},
+    {"    32", "    6", "    2,5", "  10", 7},
+    {"    32", "  10", "    6", "  40", 9},
+    {"    32", "  13", "    6", "  40", 9},
+    {"    40", "    6", "    6", "  10", 3},
+    {"    40", "    8", "    2", "  10", 8},
+    {"    40", "  10", "    2", "  10", 8},
+    {"    40", "  13", "    6", "  40", 9},
+    {"    40", "  16", "  32", "  63", 4},
+    {"    50", "  10", "    4", "    5", 2},
+    {"    50", "  13", "    6", "  50", 10},
+    {"    50", "  16", "    6", "  63", 11},
+    {"    63", "  10", "    3,2", "  13", 7},
+    {"    63", "  16", "  13", "  13", 1},
+    {"    63", "  20", "    6", "  63", 11},
+    {"    80", "  20", "    3,2", "100", 16},
+    {"    80", "  32", "    3,2", "  63", 14},
+    {"  100", "  13", "    4", "  10", 5},
+    {"  100", "  20", "    4", "100", 15},
+    {"  100", "  32", "    4", "  80", 14},
+    {"  125", "  20", "    6", "  63", 11},
+    {"  125", "  32", "    4", "  63", 13},
+    {"  125", "  51", "    6", "100", 13},
+    {"  150", "  20", "    4", "  63", 13},
+    {"  150", "  32", "    4", "  63", 13},
+    {"  150", "  51", "    6", "100", 13},
+    {"  175", "  32", "    5", "  50", 11},
+    {"  200", "  32", "    3,2", "  80", 15},
+    {"  200", "  51", "    6", "100", 13},
+    {"  200", "  76", "    4", "200", 19},
+    {"  250", "  32", "    6", "  63", 11},
+    {"  250", "  51", "    6", "  63", 11},
+    {"  250", "  76", "    2,5", "125", 18},
+    {"  250", "127", "    2,5", "160", 20},
+    {"  300", "  32", "    6", "200", 17},
+    {"  300", "  76", "    6", "200", 17},
+    {"  300", "127", "    2,5", "200", 21},
+    {"  350", "  76", "  32", "  50", 3},
+    {"  350", "127", "    5", "200", 18},
+    {"  350", "203", "    5", "200", 18},
+    {"  400", "127", "    6", "200", 17},
+    {"  400", "203", "    4", "200", 19},
+    {"  450", "127", "    6", "  80", 12},
+    {"  450", "203", "    6", "100", 13},
+    {"  500", "203", "  10", "200", 15},
+    {"  500", "305", "    8", "250", 17},
+    {"  600", "203", "  10", "200", 14},
+    {"  600", "305", "  10", "250", 16},
+    {"  750", "305", "  16", "250", 14},
+    {"  900", "305", "  25", "125", 8},
+    {"1060", "305", "  40", "125", 6},
+};
+
+TEST(Type1Sizes, EveryPairOffersItsHeights) {
+    for (const Pair& p : kPairs) {
+        SCOPED_TRACE(std::string(p.d) + " / " + std::string(p.h));
+        Texts t = data::type1Heights(p.d, p.h);
+        ASSERT_EQ(t.size(), p.count);
+        EXPECT_EQ(t.front(), p.firstT);
+        EXPECT_EQ(t.back(), p.lastT);
+        for (std::size_t i = 1; i < t.size(); ++i) EXPECT_LT(*data::readNumber(t[i - 1]), *data::readNumber(t[i]));
+    }
+}
+
+TEST(Type1Sizes, EveryDiameterOffersItsBoresInOrder) {
+    std::vector<std::string_view> diameters;
+    for (std::size_t i = 0; i < std::size(kPairs);) {
+        Texts bores;
+        std::size_t j = i;
+        for (; j < std::size(kPairs) && kPairs[j].d == kPairs[i].d; ++j) bores.push_back(kPairs[j].h);
+        EXPECT_EQ(data::type1Bores(kPairs[i].d), bores) << kPairs[i].d;
+        diameters.push_back(kPairs[i].d);
+        i = j;
+    }
+    EXPECT_EQ(data::type1Lists().lists[0].entries({}), diameters);
+}
+
+TEST(Type1Sizes, FullHeightListsWhereTheyMatter) {
+    struct Case {
+        std::string_view d, h;
+        Texts t;
+    };
+    const Case cases[] = {
+        {"      3", "    1", {"    6", "    8", "  10"}},
+        {"      5", "    2", {"    2", "    8"}},  // 2,5 to 6 never offered
+        {"      8", "    3", {"    6", "    8", "  10", "  13", "  16"}},
+        {"      8", "    4", {"    6", "  10", "  16"}},  // 8 and 13 only with H 3
+        {"    20", "    6", {"    4", "    5", "    6", "    8", "  10", "  13", "  16", "  20", "  25", "  32", "  40"}},
+        {"    20", "    8", {"  16", "  25", "  32"}},  // 20 only with H 6
+        {"    50", "  10", {"    4", "    5"}},
+        {"    63", "  16", {"  13"}},
+        {"  600", "305", {"  10", "  13", "  16", "  20", "  25", "  32", "  40", "  50", "  63", "  80", "100", "125",
+                          "150", "160", "200", "250"}},
+        {"  600", "203", {"  10", "  13", "  16", "  20", "  25", "  32", "  40", "  50", "  63", "  80", "100", "125",
+                          "160", "200"}},  // 150 only with H 305
+        {"1060", "305", {"  40", "  50", "  63", "  80", "100", "125"}},
+        {"      4", "    1,6", {"    1", "    1,3", "    1,6", "    2", "    2,5", "    3,2", "    4", "    5", "    6",
+                              "    8", "  10"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(data::type1Heights(c.d, c.h), c.t) << c.d << " / " << c.h;
+}
+
+TEST(Type1Sizes, SizesAreReadAsNumbers) {
+    EXPECT_EQ(data::type1Bores("3"), Texts{"    1"});
+    EXPECT_EQ(data::type1Bores("1060,0"), Texts{"305"});
+    EXPECT_EQ(data::type1Heights("  500", "  305").front(), "    8");
+}
+
+TEST(Type1Sizes, UnknownOrMalformedSizesGiveEmptyLists) {
+    for (std::string_view d : {"", "      ", "      7", "2000", "abc", "1,5,0", "-3"})
+        EXPECT_TRUE(data::type1Bores(d).empty()) << '"' << d << '"';
+    const std::pair<std::string_view, std::string_view> pairs[] = {
+        {"      3", "    2"},  // bore of another diameter
+        {"      3", ""},
+        {"      7", "    1"},
+        {"", "    1"},
+        {"      3", "x"},
+    };
+    for (auto [d, h] : pairs) EXPECT_TRUE(data::type1Heights(d, h).empty()) << '"' << d << "\" / \"" << h << '"';
+}
+
+TEST(Type1Sizes, LabelTexts) {
+    struct Case {
+        std::string_view d, h, t;
+        data::Type1Labels labels;
+    };
+    const Case cases[] = {
+        {"      3", "    1", "    6", {"6", "ф1", "ф3"}},
+        {"1060", "305", "  40", {"40", "ф305", "ф1060"}},
+        {"      4", "    1,6", "    1,3", {"1,3", "ф1,6", "ф4"}},
+        {"  250", "  76", "    2,5", {"2,5", "ф76", "ф250"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(data::type1Labels(c.d, c.h, c.t), c.labels) << c.d << c.h << c.t;
+    EXPECT_EQ(data::type1Labels("      3", "    1", ""), std::nullopt);
+    EXPECT_EQ(data::type1Labels("      3", "", "    6"), std::nullopt);
+    EXPECT_EQ(data::type1Labels("D", "    1", "    6"), std::nullopt);
+}
+
+// The window as a chain of lists: the end states of its cascades.
+class Type1Window : public ::testing::Test {
+protected:
+    const data::DependentLists& chain = data::type1Lists();
+    data::ListsState state = data::openLists(chain);
+
+    std::size_t indexOf(std::size_t list, std::string_view entry) const {
+        const auto& e = state.entries[list];
+        return static_cast<std::size_t>(std::find(e.begin(), e.end(), entry) - e.begin());
+    }
+    void choose(std::size_t list, std::string_view entry) { data::chooseEntry(chain, state, list, indexOf(list, entry)); }
+    data::Labels labels(std::string_view t, std::string_view h, std::string_view d) const {
+        return {{"Метка4", std::string(t)}, {"Метка5", std::string(h)}, {"Метка6", std::string(d)}};
+    }
+};
+
+TEST_F(Type1Window, OpensWithDiameter3) {
+    ASSERT_EQ(chain.lists.size(), 3u);
+    EXPECT_EQ(chain.lists[0].name, "D");
+    EXPECT_EQ(chain.lists[1].name, "H");
+    EXPECT_EQ(chain.lists[2].name, "T");
+    EXPECT_EQ(state.entries[0].size(), 30u);
+    EXPECT_EQ(state.chosen, Texts({"      3", "    1", "    6"}));
+    EXPECT_EQ(state.entries[1], Texts{"    1"});
+    EXPECT_EQ(state.entries[2], Texts({"    6", "    8", "  10"}));
+    EXPECT_EQ(state.labels, labels("6", "ф1", "ф3"));
+}
+
+TEST_F(Type1Window, ChoosingADiameterResetsBoreAndHeight) {
+    choose(0, "  500");
+    EXPECT_EQ(state.entries[1], Texts({"203", "305"}));
+    EXPECT_EQ(state.chosen, Texts({"  500", "203", "  10"}));
+    EXPECT_EQ(state.labels, labels("10", "ф203", "ф500"));
+
+    choose(1, "305");
+    choose(2, "250");
+    EXPECT_EQ(state.chosen, Texts({"  500", "305", "250"}));
+    EXPECT_EQ(state.labels, labels("250", "ф305", "ф500"));
+
+    // 305 is also a bore of 600, yet the bore list starts again at its first entry
+    choose(0, "  600");
+    EXPECT_EQ(state.chosen, Texts({"  600", "203", "  10"}));
+    EXPECT_EQ(state.entries[2].back(), "200");
+    EXPECT_EQ(state.labels, labels("10", "ф203", "ф600"));
+}
+
+TEST_F(Type1Window, ChoosingAHeightOnlyRewritesTheLabels) {
+    choose(0, "1060");
+    const auto lists = state.entries;
+    choose(2, "  40");
+    EXPECT_EQ(state.entries, lists);
+    EXPECT_EQ(state.labels, labels("40", "ф305", "ф1060"));
+    choose(2, "125");
+    EXPECT_EQ(state.entries, lists);
+    EXPECT_EQ(state.labels, labels("125", "ф305", "ф1060"));
+}
+
+TEST_F(Type1Window, ChoosingOutOfRangeChangesNothing) {
+    choose(0, "    50");
+    const data::ListsState before = state;
+    data::chooseEntry(chain, state, 1, 99);
+    data::chooseEntry(chain, state, 3, 0);
+    EXPECT_EQ(state.entries, before.entries);
+    EXPECT_EQ(state.chosen, before.chosen);
+    EXPECT_EQ(state.labels, before.labels);
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// The toolkit layer on real widgets: registry, lists with their Click, the key filter, sizes.
+#include <QSignalSpy>
+
+#include "app/toolkit/lists.h"
+#include "app/toolkit/registry.h"
+#include "app/toolkit/toolkit.h"
+#include "tests/ui/support.h"
+
+namespace {
+
+int built = 0, loaded = 0;
+
+class Probe : public tk::Window {
+public:
+    Probe() : tk::Window({"ProbeWindow", "Проба", 1500, 1500}) { ++built; }
+    void load() override { ++loaded; }
+};
+
+class Registry : public ui::WindowTest {
+protected:
+    void SetUp() override {
+        built = loaded = 0;
+        tk::Registry::instance().add("ProbeWindow", [] { return new Probe; });
+    }
+};
+
+}  // namespace
+
+TEST_F(Registry, ShowBuildsOnceRaisesUnchangedAndBuildsAfreshAfterClose) {
+    tk::Window* first = tk::show("ProbeWindow");
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->objectName(), "ProbeWindow");
+    first->setWindowTitle("изменено");
+    EXPECT_EQ(tk::show("ProbeWindow"), first);
+    EXPECT_EQ(first->windowTitle(), "изменено");
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(loaded, 1);
+
+    first->close();
+    ui::settle();
+    EXPECT_EQ(tk::Registry::instance().find("ProbeWindow"), nullptr);
+    tk::Window* again = tk::show("ProbeWindow");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->windowTitle(), "Проба");
+    EXPECT_EQ(built, 2);
+}
+
+TEST_F(Registry, UnknownWindowOpensNothing) { EXPECT_EQ(tk::show("NoSuchWindow"), nullptr); }
+
+TEST_F(Registry, EndClosesEveryWindow) {
+    tk::show("ProbeWindow");
+    tk::show("Swod");
+    tk::Registry::instance().end();
+    ui::settle();
+    EXPECT_EQ(tk::Registry::instance().find("ProbeWindow"), nullptr);
+    EXPECT_EQ(tk::Registry::instance().find("Swod"), nullptr);
+    EXPECT_EQ(tk::show("ProbeWindow"), nullptr) << "nothing opens while the program ends";
+}
+
+TEST(ListBox, SelectingFromCodeRaisesClickOnceAndOutOfRangeIsSilent) {
+    tk::ListBox list(nullptr, "Список1");
+    QSignalSpy clicks(&list, &tk::ListBox::clicked);
+    EXPECT_FALSE(list.setListIndex(0)) << "empty list";
+    list.addItems({"    1", "    1,6", "  10"});
+    EXPECT_FALSE(list.setListIndex(3));
+    EXPECT_FALSE(list.setListIndex(-1));
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_EQ(list.text(), "");
+
+    EXPECT_TRUE(list.setListIndex(1));
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(list.text(), "    1,6");
+    EXPECT_TRUE(list.setListIndex(1)) << "selecting the selected entry raises Click too";
+    EXPECT_EQ(clicks.count(), 2);
+    EXPECT_TRUE(list.setText("  10"));
+    EXPECT_EQ(list.listIndex(), 2);
+    EXPECT_FALSE(list.setText("10")) << "assigning the text matches exactly";
+    EXPECT_EQ(clicks.count(), 3);
+    list.clear();
+    EXPECT_EQ(clicks.count(), 3) << "clearing raises nothing";
+}
+
+TEST(ListBox, UserSelectionRaisesClickAndTypingSelectsNothing) {
+    tk::ListBox list(nullptr, "D");
+    list.addItems({"      3", "      4", "      5"});
+    tk::installFiltr(&list);
+    list.resize(80, 120);
+    list.show();
+    list.setListIndex(0);
+    QSignalSpy clicks(&list, &tk::ListBox::clicked);
+
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.text(), "      4");
+    EXPECT_EQ(clicks.count(), 1);
+
+    QTest::keyClicks(&list, "5");
+    EXPECT_EQ(list.text(), "      4") << "a typed digit neither selects nor clicks";
+    EXPECT_EQ(clicks.count(), 1);
+
+    const QRect third = list.visualItemRect(list.item(2));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, third.center());
+    EXPECT_EQ(list.text(), "      5");
+    EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST(ComboBox, AssigningTextRaisesNothingSelectingRaisesClick) {
+    tk::ComboBox combo(nullptr, "Комбо1");
+    combo.addItems({"Абразив", "Бакелит", "Гранат"});
+    tk::installFiltr(&combo);
+    combo.show();
+    QSignalSpy clicks(&combo, &tk::ComboBox::clicked);
+
+    combo.setText("Комбо1");
+    EXPECT_EQ(combo.text(), "Комбо1");
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_FALSE(combo.setListIndex(5));
+    EXPECT_TRUE(combo.setListIndex(0));
+    EXPECT_EQ(combo.text(), "Абразив");
+    EXPECT_EQ(clicks.count(), 1);
+
+    combo.setFocus();
+    QTest::keyClick(&combo, Qt::Key_Down);
+    EXPECT_EQ(combo.text(), "Бакелит");
+    EXPECT_EQ(clicks.count(), 2);
+
+    ui::type(&combo, "xyz1 Б");
+    EXPECT_EQ(combo.text(), "Бакелит") << "typed characters are swallowed";
+    QTest::keyClick(&combo, Qt::Key_End);
+    QTest::keyClick(&combo, Qt::Key_Backspace);
+    EXPECT_EQ(combo.text(), "Бакели") << "Backspace reaches the edit field";
+    EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST(Filtr, PassesBackspaceAndTheAllowedCharactersOnly) {
+    const QString digits = "1234567890.,";
+    struct Case {
+        char32_t code;
+        QString allowed;
+        char32_t result;
+    } cases[] = {
+        {'a', "", 0},     {'5', "", 0},        {8, "", 8},          {8, digits, 8},  {'7', digits, '7'},
+        {',', digits, ','}, {'-', digits, 0},  {U'ф', "ф", U'ф'},  {'A', "a", 0},   {' ', "", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(tk::Filtr(c.code, c.allowed), c.result) << int(c.code);
+}
+
+TEST(Twips, FifteenTwipsMakeOnePixelRoundedHalfUp) {
+    const int cases[][2] = {{0, 0}, {15, 1}, {7, 0}, {8, 1}, {112, 7}, {113, 8}, {6645, 443}, {5760, 384}};
+    for (const auto& c : cases) EXPECT_EQ(tk::tw(c[0]), c[1]) << c[0];
+}
