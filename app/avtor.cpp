@@ -46,7 +46,7 @@ Avtor::Avtor() : tk::Window({"Avtor", "О программе", 9750, 4650, tk::P
     tk::setBackground(box, tk::sysColor(tk::Sys::CaptionText));
 
     const int cellW = box->width() / 3, cellH = box->height() / 3;
-    const int picW = tw(1275), picH = tw(1050);
+    const int picW = tw(1500), picH = tw(1240);
     for (int i = 0; i < 8; ++i) {
         auto* p = new tk::Picture(box, tk::arrayName("Изображение1", i));
         p->setPicture(QString(":/avtor/ring%1.svg").arg(i));
@@ -60,6 +60,7 @@ Avtor::Avtor() : tk::Window({"Avtor", "О программе", 9750, 4650, tk::P
     centre_->setGeometry((box->width() - tw(930)) / 2, (box->height() - tw(930)) / 2, tw(930), tw(930));
     centre_->setCursor(Qt::PointingHandCursor);
     connect(centre_, &tk::Picture::clicked, this, &QWidget::close);
+    centre_->setPicture(":/avtor/wheel.svg");
 
     // The frames of the animation lie below the client area and are never seen.
     for (int i = 0; i < 8; ++i) {

@@ -52,11 +52,11 @@ constexpr SectionButton kSections[] = {
     {"Комманда5", "Метка1", "Сегменты шлифовальные", "Primer_seg", ":/swod/primer_seg.svg", tk::Sys::CaptionText,
      5040, 2160, 1455, 3480, 1620},
     {"Комманда6", "Метка6", "Бруски шлифовальные", "Primer_brus", ":/swod/primer_brus.svg", tk::Sys::CaptionText,
-     120, 3960, 1455, 5280, 2100},
+     120, 3960, 1455, 5280, 1620},
     {"Комманда7", "Метка7", "Шкурка шлифовальная и изделия из нее", "Swod_shkurka", ":/swod/shkurka.svg",
      tk::Sys::CaptionText, 2400, 3960, 1695, 5280, 2100},
     {"Комманда2", "Метка5", "Соответствие стандартов", "sootwet", ":/swod/sootwet.svg", tk::Sys::ActiveBorder,
-     4920, 3960, 1455, 5280, 2100},
+     4920, 3960, 1455, 5280, 1620},
 };
 
 }  // namespace

@@ -1,0 +1,101 @@
+#include "grid.h"
+
+#include <QHeaderView>
+#include <numeric>
+
+#include "app/toolkit/lists.h"
+
+namespace tk {
+
+namespace {
+
+// Splits `total` pixels by the weights so that the parts add up to `total` exactly.
+std::vector<int> split(int total, const std::vector<int>& weights) {
+    const long sum = std::accumulate(weights.begin(), weights.end(), 0L);
+    std::vector<int> parts;
+    long done = 0, acc = 0;
+    for (int w : weights) {
+        acc += w;
+        const long edge = sum ? (total * acc + sum / 2) / sum : 0;
+        parts.push_back(static_cast<int>(edge - done));
+        done = edge;
+    }
+    return parts;
+}
+
+}  // namespace
+
+Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent) {
+    setObjectName(name);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setFocusPolicy(Qt::ClickFocus);
+    setWordWrap(true);
+    setFrameShape(QFrame::Box);
+    setFrameShadow(QFrame::Plain);
+    setLineWidth(1);
+    setGridStyle(Qt::SolidLine);
+    setCornerButtonEnabled(false);
+    setStyleSheet("QTableWidget { gridline-color: black; }");
+}
+
+void Grid::setTable(const data::GridTable& table, std::vector<int> columnWeights, std::vector<int> rowWeights) {
+    clearSpans();
+    clear();
+    setRowCount(table.rows);
+    setColumnCount(table.cols);
+    columnWeights_ = columnWeights.size() == static_cast<std::size_t>(table.cols) ? std::move(columnWeights)
+                                                                                : std::vector<int>(table.cols, 1);
+    rowWeights_ = rowWeights.size() == static_cast<std::size_t>(table.rows) ? std::move(rowWeights)
+                                                                          : std::vector<int>(table.rows, 1);
+    QFont headingFont = font();
+    headingFont.setBold(true);
+    for (const data::GridCell& c : table.cells) {
+        auto* item = new QTableWidgetItem(qs(c.text));
+        item->setTextAlignment(Qt::AlignCenter);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        if (c.row < table.headerRows) {
+            item->setFont(headingFont);
+            item->setBackground(QColor(235, 235, 235));
+        }
+        setItem(c.row, c.col, item);
+        if (c.rowSpan > 1 || c.colSpan > 1) setSpan(c.row, c.col, c.rowSpan, c.colSpan);
+    }
+    share();
+}
+
+void Grid::setPicture(const data::GridPicture& picture, std::vector<int> columnWeights, std::vector<int> rowWeights) {
+    // 15 twips to a pixel, rounded half up.
+    resize((picture.widthTwips * 2 + 15) / 30, (picture.heightTwips * 2 + 15) / 30);
+    setTable(picture.grid, std::move(columnWeights), std::move(rowWeights));
+}
+
+QString Grid::cellText(int row, int col) const {
+    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount()) return {};
+    for (int r = row; r >= 0; --r)
+        for (int c = col; c >= 0; --c)
+            if (const QTableWidgetItem* it = item(r, c); it && r + rowSpan(r, c) > row && c + columnSpan(r, c) > col)
+                return it->text();
+    return {};
+}
+
+void Grid::resizeEvent(QResizeEvent* e) {
+    QTableWidget::resizeEvent(e);
+    share();
+}
+
+void Grid::share() {
+    const int frame = 2 * frameWidth();
+    const auto widths = split(width() - frame, columnWeights_);
+    const auto heights = split(height() - frame, rowWeights_);
+    for (int c = 0; c < static_cast<int>(widths.size()) && c < columnCount(); ++c) setColumnWidth(c, widths[c]);
+    for (int r = 0; r < static_cast<int>(heights.size()) && r < rowCount(); ++r) setRowHeight(r, heights[r]);
+}
+
+}  // namespace tk
