@@ -1,0 +1,54 @@
+#pragma once
+// Section drawing of a grinding wheel type, in one drafting style for every window that
+// shows a wheel: outlines, 45-degree hatching, the axis and optional dimension lines with
+// their value labels.
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "data/wheel_sections.h"
+
+class QLabel;
+
+namespace art {
+
+class SectionDrawing : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SectionDrawing(QWidget* parent = nullptr);
+    ~SectionDrawing() override;
+
+    // The wheel type drawn; a number that is no drawn type draws nothing.
+    void setType(int type);
+    int type() const { return type_; }
+
+    // Dimension lines drawn on the section. One transparent, centred QLabel per dimension
+    // is created as a child with the dimension's label name as objectName; the window
+    // writes the values into them and sets their font through its own.
+    void setDimensions(std::vector<data::Dimension> dimensions);
+    const std::vector<data::Dimension>& dimensions() const { return dimensions_; }
+
+    // The value label of that objectName, placed for the current size; nullptr if none.
+    QLabel* label(const QString& name) const;
+
+    QSize sizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Placement;
+    Placement place() const;
+    void layoutLabels() const;
+
+    int type_ = 0;
+    std::vector<data::Dimension> dimensions_;
+    std::vector<QLabel*> labels_;  // one per dimension, same order
+};
+
+}  // namespace art
