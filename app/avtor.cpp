@@ -25,13 +25,9 @@ constexpr int kRingCell[8][2] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2},
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QColor& colour, double points,
               bool underline, QRect twips, Qt::Alignment align = Qt::AlignCenter) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
+    QLabel* l = tk::label(parent, name, text, tk::twips(twips), align);
     l->setFont(tk::font("MS Sans Serif", points, true, underline));
     tk::setForeground(l, colour);
-    l->setAlignment(align);
-    l->setWordWrap(true);
-    l->setGeometry(tw(twips.x()), tw(twips.y()), tw(twips.width()), tw(twips.height()));
     return l;
 }
 

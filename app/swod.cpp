@@ -87,10 +87,7 @@ Swod::Swod() : tk::Window({"Swod", "Шлифарий", 6645, 5760, tk::Place::Sc
     combo_ = new tk::ComboBox(frame, "Комбо1");
     combo_->setGeometry(tw(120), tw(270), tw(6135), tw(315));
     combo_->setMaxVisibleItems(16);
-    std::vector<std::string_view> terms;
-    terms.reserve(data::kGlossary.size());
-    for (const auto& t : data::kGlossary) terms.push_back(t.term);
-    combo_->addItems(terms);
+    combo_->addItems(tk::column(data::kGlossary, &data::GlossaryTerm::term));
     combo_->setText("Комбо1");
     tk::installFiltr(combo_);
     connect(combo_, &tk::ComboBox::clicked, this, &Swod::AA);

@@ -37,12 +37,12 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent) {
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setFocusPolicy(Qt::ClickFocus);
     setWordWrap(true);
-    setFrameShape(QFrame::Box);
-    setFrameShadow(QFrame::Plain);
-    setLineWidth(1);
     setGridStyle(Qt::SolidLine);
     setCornerButtonEnabled(false);
-    setStyleSheet("QTableWidget { gridline-color: black; }");
+    // The grid draws the right and bottom edge of every cell; the frame adds only the left and
+    // top edges, so every line of the table is one pixel wide.
+    setStyleSheet("QTableWidget { gridline-color: black; border: none; "
+                  "border-left: 1px solid black; border-top: 1px solid black; }");
 }
 
 void Grid::setTable(const data::GridTable& table, std::vector<int> columnWeights, std::vector<int> rowWeights) {
@@ -91,9 +91,9 @@ void Grid::resizeEvent(QResizeEvent* e) {
 }
 
 void Grid::share() {
-    const int frame = 2 * frameWidth();
-    const auto widths = split(width() - frame, columnWeights_);
-    const auto heights = split(height() - frame, rowWeights_);
+    const QRect area = contentsRect();
+    const auto widths = split(area.width(), columnWeights_);
+    const auto heights = split(area.height(), rowWeights_);
     for (int c = 0; c < static_cast<int>(widths.size()) && c < columnCount(); ++c) setColumnWidth(c, widths[c]);
     for (int r = 0; r < static_cast<int>(heights.size()) && r < rowCount(); ++r) setRowHeight(r, heights[r]);
 }

@@ -50,6 +50,15 @@ signals:
     void clicked();
 };
 
+// One text column of a table, in table order: tk::column(data::grits, &data::Grit::entry).
+template <class Rows, class Row>
+std::vector<std::string_view> column(const Rows& rows, std::string_view Row::*field) {
+    std::vector<std::string_view> texts;
+    texts.reserve(std::size(rows));
+    for (const Row& r : rows) texts.push_back(r.*field);
+    return texts;
+}
+
 inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 inline std::string us(const QString& s) { return s.toStdString(); }
 

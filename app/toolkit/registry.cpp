@@ -1,6 +1,7 @@
 #include "registry.h"
 
 #include <QApplication>
+#include <QThread>
 
 namespace tk {
 
@@ -55,7 +56,9 @@ void Registry::end() {
         w->deleteLater();
     }
     open_.clear();
-    QCoreApplication::exit(0);
+    // Only a running event loop is stopped: with none running, an exit request would linger and
+    // end the next loop at once (a message box, say) before it showed anything.
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 }  // namespace tk

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
 #include <QWidget>
@@ -14,6 +15,19 @@
 namespace tk {
 
 int tw(int twips) { return static_cast<int>(std::floor(twips / 15.0 + 0.5)); }
+
+QRect twips(int x, int y, int width, int height) {
+    return QRect(tw(x), tw(y), tw(x + width) - tw(x), tw(y + height) - tw(y));
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& place, Qt::Alignment align) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(place);
+    l->setAlignment(align);
+    l->setWordWrap(true);
+    return l;
+}
 
 void installFontSubstitutes() {
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");

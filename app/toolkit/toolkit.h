@@ -2,12 +2,14 @@
 // Small helpers shared by every window: sizes, fonts, colours, the key filter,
 // keeping a window on top, the one message box and the hand-off of URLs.
 #include <QColor>
+#include <QRect>
 #include <QFont>
 #include <QString>
 #include <QUrl>
 #include <functional>
 
 class QWidget;
+class QLabel;
 class QObject;
 
 namespace tk {
@@ -15,6 +17,15 @@ namespace tk {
 // Sizes of the window designs are given in twips: 15 twips make one device-independent pixel.
 // Rounded half up, so 7.5 px becomes 8 px.
 int tw(int twips);
+
+// A rectangle of a design, given in twips, in pixels. Edges are converted, not sizes, so
+// rectangles that touch in the design touch on screen too.
+QRect twips(int x, int y, int width, int height);
+inline QRect twips(const QRect& r) { return twips(r.x(), r.y(), r.width(), r.height()); }
+
+// A label of a design: named, at a place in pixels, wrapping within its width.
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& place,
+              Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
 
 // Font of a design: family as the design names it ("MS Sans Serif", "Arial", "Times New Roman"),
 // size in points. The families are mapped onto metric-compatible fonts by installFontSubstitutes().
