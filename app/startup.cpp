@@ -10,6 +10,13 @@
 #include "app/toolkit/instance_guard.h"
 #include "app/toolkit/registry.h"
 #include "app/toolkit/toolkit.h"
+#include "characteristics/marka.h"
+#include "characteristics/zerno.h"
+#include "coated/swod_shkurka.h"
+#include "standards/sootwet.h"
+#include "wheels/designation_examples.h"
+#include "wheels/obozn.h"
+#include "wheels/tip1.h"
 
 namespace {
 
@@ -34,6 +41,17 @@ void registerWindows() {
     auto& r = tk::Registry::instance();
     r.add("Swod", make<Swod>());
     r.add("Avtor", make<Avtor>());
+    r.add("Primer", make<Primer>());
+    r.add("Primer_otr", make<Primer_otr>());
+    r.add("Primer_gol", make<Primer_gol>());
+    r.add("Primer_seg", make<Primer_seg>());
+    r.add("Primer_brus", make<Primer_brus>());
+    r.add("Obozn", make<Obozn>());
+    r.add("Tip1", make<Tip1>());
+    r.add("Marka", make<Marka>());
+    r.add("Zerno", make<Zerno>());
+    r.add("Swod_shkurka", make<Swod_shkurka>());
+    r.add("sootwet", make<sootwet>());
 }
 
 void setInstanceKey(const QString& key) { instanceKey() = key; }

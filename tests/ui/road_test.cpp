@@ -1,0 +1,45 @@
+// The road a user takes from the main window down to the dimensions of a type 1 wheel:
+// Swod -> grinding wheel designation -> wheel types -> type 1 dimensions.
+#include <QAbstractButton>
+#include <QLabel>
+
+#include "app/toolkit/lists.h"
+#include "art/section_drawing.h"
+#include "tests/ui/support.h"
+
+using RoadTest = ui::WindowTest;
+
+TEST_F(RoadTest, FromTheMainWindowToTheDimensionsOfAType1Wheel) {
+    ASSERT_NE(tk::show("Swod"), nullptr);
+    QTest::mouseClick(ui::find<QAbstractButton>("Swod", "Комманда1"), Qt::LeftButton);
+
+    auto* typeAndSize = ui::find<QAbstractButton>("Primer", "Комманда1");
+    ASSERT_NE(typeAndSize, nullptr) << "the grinding wheel designation is open";
+    QTest::mouseClick(typeAndSize, Qt::LeftButton);
+
+    auto* dimensions = ui::find<QAbstractButton>("Obozn", "Комманда2");
+    ASSERT_NE(dimensions, nullptr) << "the wheel types are open";
+    EXPECT_EQ(ui::find<art::SectionDrawing>("Obozn", "Рисунок1")->type(), 1);
+    EXPECT_EQ(ui::find<QLabel>("Obozn", "Метка1")->text(), "1 - D x T x H");
+    QTest::mouseClick(dimensions, Qt::LeftButton);
+
+    auto* d = ui::find<tk::ListBox>("Tip1", "D");
+    auto* h = ui::find<tk::ListBox>("Tip1", "H");
+    auto* t = ui::find<tk::ListBox>("Tip1", "T");
+    ASSERT_TRUE(d && h && t) << "the type 1 dimensions are open";
+    EXPECT_EQ(d->text(), "      3");
+
+    const auto items = d->findItems("  500", Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    d->scrollToItem(items[0]);
+    QTest::mouseClick(d->viewport(), Qt::LeftButton, {}, d->visualItemRect(items[0]).center());
+
+    ASSERT_EQ(h->count(), 2);
+    EXPECT_EQ(h->item(0)->text(), "203");
+    EXPECT_EQ(h->item(1)->text(), "305");
+    EXPECT_EQ(h->text(), "203");
+    EXPECT_EQ(t->text(), "  10");
+    EXPECT_EQ(ui::find<QLabel>("Tip1", "Метка4")->text(), "10");
+    EXPECT_EQ(ui::find<QLabel>("Tip1", "Метка5")->text(), "ф203");
+    EXPECT_EQ(ui::find<QLabel>("Tip1", "Метка6")->text(), "ф500");
+}

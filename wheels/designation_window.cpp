@@ -1,0 +1,268 @@
+#include "designation_window.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "app/toolkit/grid.h"
+#include "app/toolkit/lists.h"
+#include "app/toolkit/registry.h"
+#include "app/toolkit/toolkit.h"
+
+namespace designation {
+
+using tk::qs;
+using tk::tw;
+
+namespace {
+
+constexpr int kMarginTw = 120;        // columns stand this far in from the window's sides
+constexpr int kRowHeightTw = 360;
+constexpr int kHeadingTopTw = 90;
+constexpr int kHeadingHeightTw = 420;
+constexpr int kColumnDropTw = 150;    // from the row down to the top of the left column
+constexpr int kCaptionDropTw = 90;    // from the row down to the "№ стандарта" caption
+constexpr int kCaptionWidthTw = 1500;
+constexpr int kCaptionHeightTw = 300;
+
+QColor colour(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+// The pixel column in the middle of a box.
+int middle(const QRect& r) { return r.left() + r.width() / 2; }
+
+Qt::Alignment alignment(Align a) {
+    switch (a) {
+        case Align::Left: return Qt::AlignLeft | Qt::AlignVCenter;
+        case Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
+        case Align::Centre: break;
+    }
+    return Qt::AlignCenter;
+}
+
+using tk::twips;
+
+// A bordered label that explains an element: centred, wrapped, in the window-text colour.
+QLabel* explanatoryLabel(QWidget* parent, const QString& name, const QString& text, const QColor& background) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setFrameShape(QFrame::Box);
+    l->setFrameShadow(QFrame::Plain);
+    l->setLineWidth(1);
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    tk::setBackground(l, background);
+    tk::setForeground(l, tk::sysColor(tk::Sys::WindowText));
+    return l;
+}
+
+}  // namespace
+
+ExplainerButton::ExplainerButton(QWidget* parent, const QString& name, const QString& caption)
+    : tk::PictureButton(parent, name) {
+    setText(caption);
+}
+
+QRect ExplainerButton::captionRect() const { return rect().adjusted(3, 2, -3, -2); }
+
+void ExplainerButton::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    p.drawControl(QStyle::CE_PushButtonBevel, option);
+    QRect r = captionRect();
+    if (isDown())
+        r.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    p.setPen(palette().color(QPalette::ButtonText));
+    p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+DesignationWindow::DesignationWindow(const Example& e)
+    : tk::Window({e.window, qs(e.caption), e.widthTw, e.heightTw, e.place, true}), example_(e) {
+    setFont(tk::sansSerif(8.25));
+    const QColor windowText = tk::sysColor(tk::Sys::WindowText);
+
+    auto* heading = new QLabel(qs(e.heading), this);
+    heading->setObjectName("Метка1");
+    heading->setFont(tk::font("Times New Roman", 14.25, true, true));
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setGeometry(twips(0, kHeadingTopTw, e.widthTw, kHeadingHeightTw));
+
+    // The designation row, centred; neighbouring boxes share their edges.
+    int rowTw = 0;
+    for (const Element& el : e.elements) rowTw += el.widthTw;
+    const int rowLeftTw = (e.widthTw - rowTw) / 2;
+    const int top = tw(e.rowTopTw);
+    const int bottom = tw(e.rowTopTw + kRowHeightTw);  // first pixel below the row
+    const QRect row(tw(rowLeftTw), top, tw(rowLeftTw + rowTw) - tw(rowLeftTw), bottom - top);
+
+    // The thin frame round the row, drawn first so that everything else lies above it.
+    if (e.frame == Frame::Lines) {
+        line(row.left() - 1, row.top() - 1, row.width() + 2, 1);
+        line(row.left() - 1, row.bottom() + 1, row.width() + 2, 1);
+        line(row.left() - 1, row.top() - 1, 1, row.height() + 2);
+        line(row.right() + 1, row.top() - 1, 1, row.height() + 2);
+    } else {
+        auto* shape = new QFrame(this);
+        shape->setObjectName("Форма1");
+        shape->setFrameShape(QFrame::Box);
+        shape->setFrameShadow(QFrame::Plain);
+        shape->setLineWidth(1);
+        tk::setForeground(shape, windowText);
+        shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+        shape->setGeometry(row.adjusted(-1, -1, 1, 1));
+    }
+
+    std::map<std::string_view, QRect> boxes;
+    std::map<std::string_view, tk::ClickLabel*> labels;
+    int xTw = rowLeftTw;
+    for (const Element& el : e.elements) {
+        auto* l = new tk::ClickLabel(qs(el.caption), this, qs(el.name));
+        l->setFont(tk::font("Arial", 12, true));
+        l->setAlignment(Qt::AlignCenter);
+        tk::setBackground(l, colour(el.colour));
+        l->setGeometry(tw(xTw), top, tw(xTw + el.widthTw) - tw(xTw), bottom - top);
+        xTw += el.widthTw;
+        boxes[el.name] = l->geometry();
+        labels[el.name] = l;
+    }
+
+    // The standard number and its caption under it, joined by a short line.
+    const Element& standard = e.elements.back();
+    const QRect standardBox = boxes[standard.name];
+    const int captionWidth = std::min(tw(kCaptionWidthTw), standardBox.width());
+    auto* caption = new QLabel("№ стандарта", this);
+    caption->setObjectName("Метка12");
+    caption->setFont(tk::font("Arial", 9.75, true));
+    caption->setFrameShape(QFrame::Box);
+    caption->setFrameShadow(QFrame::Plain);
+    caption->setAlignment(Qt::AlignCenter);
+    tk::setBackground(caption, colour(standard.colour));
+    tk::setForeground(caption, windowText);
+    caption->setGeometry(middle(standardBox) - captionWidth / 2, bottom + tw(kCaptionDropTw), captionWidth,
+                         tw(kCaptionHeightTw));
+    line(middle(standardBox), bottom, 1, caption->y() - bottom);
+
+    // Explainers: the columns are stacked from their tops; a middle one takes the slot of the
+    // left column that its row names and stands straight under its element.
+    const int leftX = tw(kMarginTw);
+    const int rightEdge = tw(e.widthTw - kMarginTw);
+    const int leftTop = bottom + tw(kColumnDropTw);
+    const int rightTop = caption->geometry().bottom() + 1 + tw(e.gapTw);
+    auto slotTop = [&](Column column, int row) {
+        const Column stack = column == Column::Right ? Column::Right : Column::Left;
+        int y = stack == Column::Right ? rightTop : leftTop;
+        for (const Explainer& x : e.explainers)
+            if (x.column == stack && x.row < row) y += tw(x.heightTw) + tw(e.gapTw);
+        return y;
+    };
+
+    std::map<std::string_view, std::vector<QRect>> explained;
+    for (const Explainer& x : e.explainers) {
+        const Column column = x.column;
+        const int width = tw(x.widthTw ? x.widthTw
+                                       : (column == Column::Right ? e.rightWidthTw : e.leftWidthTw));
+        const int y = slotTop(column, x.row);
+        int left = leftX;
+        if (column == Column::Right) left = rightEdge - width;
+        if (column == Column::Middle) left = middle(boxes[x.element]) - width / 2;
+        const QRect r(left, y, width, tw(x.heightTw));
+
+        const Element* el = nullptr;
+        for (const Element& candidate : e.elements)
+            if (candidate.name == x.element) el = &candidate;
+        const QColor background =
+            x.captionTextColour ? tk::sysColor(tk::Sys::CaptionText) : colour(el ? el->colour : Rgb{});
+
+        if (x.kind == Kind::Button) {
+            auto* b = new ExplainerButton(this, qs(x.name), qs(x.caption));
+            tk::setBackground(b, background);
+            tk::setForeground(b, windowText);
+            b->setGeometry(r);
+            if (!x.opens.empty()) {
+                const QString opens = qs(x.opens);
+                connect(b, &QPushButton::clicked, this, [opens] { tk::show(opens); });
+            }
+        } else {
+            explanatoryLabel(this, qs(x.name), qs(x.caption), background)->setGeometry(r);
+        }
+        explained[x.element].push_back(r);
+    }
+
+    // Leaders: one per explainer, from under the element; an element with two explainers sends
+    // the leader of the one further left from the left third of its box.
+    for (auto& [name, list] : explained) {
+        const QRect box = boxes[name];
+        std::sort(list.begin(), list.end(),
+                  [](const QRect& a, const QRect& b) { return a.center().x() < b.center().x(); });
+        const int n = static_cast<int>(list.size());
+        for (int i = 0; i < n; ++i) leader(box, box.left() + box.width() * (i + 1) / (n + 1), list[i]);
+    }
+
+    // In the grinding wheel's example the element boxes open what their buttons open.
+    if (e.clickableElements) {
+        for (const Explainer& x : e.explainers) {
+            if (x.opens.empty()) continue;
+            tk::ClickLabel* l = labels[x.element];
+            if (!l || l->property("opens").isValid()) continue;
+            const QString opens = qs(x.opens);
+            l->setProperty("opens", opens);
+            l->setCursor(Qt::PointingHandCursor);
+            connect(l, &tk::ClickLabel::clicked, this, [opens] { tk::show(opens); });
+        }
+    }
+
+    for (const Note& note : e.notes) {
+        auto* l = new QLabel(qs(note.text), this);
+        l->setObjectName(qs(note.name));
+        l->setWordWrap(true);
+        l->setAlignment(alignment(note.align));
+        tk::setForeground(l, colour(note.colour));
+        l->setGeometry(twips(note.xTw, note.yTw, note.widthTw, note.heightTw));
+    }
+
+    if (e.table) {
+        auto* grid = new tk::Grid(this, "Изображение1");
+        grid->setFont(tk::sansSerif(8.25, false));
+        grid->move(tw(e.table->xTw), tw(e.table->yTw));
+        auto weights = [](const std::array<int, 4>& w, int n) {
+            return w[0] ? std::vector<int>(w.begin(), w.begin() + n) : std::vector<int>{};
+        };
+        const data::GridTable& t = e.table->picture->grid;
+        grid->setPicture(*e.table->picture, weights(e.table->columnWeights, t.cols),
+                         weights(e.table->rowWeights, t.rows));
+    }
+}
+
+void DesignationWindow::load() { tk::setBackground(this, colour(example_.background)); }
+
+QWidget* DesignationWindow::line(int x, int y, int w, int h) {
+    auto* l = new QWidget(this);
+    l->setObjectName(QString("Строка%1").arg(++lines_));
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    tk::setBackground(l, tk::sysColor(tk::Sys::WindowText));
+    l->setGeometry(x, y, std::max(w, 1), std::max(h, 1));
+    l->lower();
+    return l;
+}
+
+void DesignationWindow::leader(const QRect& element, int x, const QRect& explainer) {
+    const int y = element.bottom() + 1;
+    if (x >= explainer.left() && x <= explainer.right()) {
+        line(x, y, 1, explainer.top() - y);
+        return;
+    }
+    const int level = explainer.top() + explainer.height() / 2;
+    line(x, y, 1, level - y + 1);
+    if (explainer.right() < x)
+        line(explainer.right() + 1, level, x - explainer.right(), 1);
+    else
+        line(x, level, explainer.left() - x, 1);
+}
+
+}  // namespace designation
