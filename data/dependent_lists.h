@@ -2,11 +2,8 @@
 // A chain of dependent lists, as in the dimension windows of the wheel types: the entries
 // of each list are a function of the entries chosen in the lists before it, and the texts
 // written on the drawing are a function of all chosen entries.
-//
-// Choosing an entry of a list refills every later list in turn, choosing its entry 0,
-// and then rewrites the labels. That is the end state of the window's own cascade of
-// clicks (refill, select entry 0, the next list's click, ..., write the labels), whatever
-// the number of times the intermediate steps run.
+// The window drives the chain with its own cascade of clicks (refill, select entry 0, the
+// next list's click, ..., write the labels); this header only describes what to refill with.
 #include <cstddef>
 #include <span>
 #include <string>
@@ -40,22 +37,5 @@ struct DependentLists {
     // choice), so that label and the later ones keep their previous texts.
     Labels (*labels)(Selections chosen);
 };
-
-// What the window shows: the entries of each list, the chosen entry of each (empty: none)
-// and the label texts, in the order they were first written.
-struct ListsState {
-    std::vector<Entries> entries;
-    std::vector<std::string_view> chosen;
-    Labels labels;
-};
-
-// The window as it opens: list 0 filled and its entry 0 chosen, with the cascade.
-ListsState openLists(const DependentLists& chain);
-
-// Choose entry `entry` of list `list` (a click, or a selection from code): the lists after
-// it are refilled, each with its entry 0 chosen, then the labels are written. A list that
-// comes out empty has nothing chosen and ends the refills (the lists after it keep what
-// they had). An index out of range changes nothing.
-void chooseEntry(const DependentLists& chain, ListsState& state, std::size_t list, std::size_t entry);
 
 }  // namespace data

@@ -38,30 +38,13 @@ data::Labels labelTexts(Selections chosen) {
 
 const data::DependentLists kChain{kLists, labelTexts};
 
-TEST(DependentLists, CascadeChoosesFirstEntries) {
-    data::ListsState s = data::openLists(kChain);
-    EXPECT_EQ(s.chosen, (Entries{"1", "10", "c1"}));
-    data::chooseEntry(kChain, s, 1, 1);
-    EXPECT_EQ(s.chosen, (Entries{"1", "11", "c2"}));
-    EXPECT_EQ(s.entries[2], (Entries{"c2", "c3"}));
-    EXPECT_EQ(s.labels, (data::Labels{{"LB", "11"}, {"LA", "1"}}));
-}
-
-TEST(DependentLists, EmptyRefillEndsTheCascade) {
-    data::ListsState s = data::openLists(kChain);
-    data::chooseEntry(kChain, s, 1, 1);
-    data::chooseEntry(kChain, s, 0, 1);
-    EXPECT_TRUE(s.entries[1].empty());
-    EXPECT_EQ(s.chosen, (Entries{"2", "", "c2"}));     // C keeps what it had
-    EXPECT_EQ(s.entries[2], (Entries{"c2", "c3"}));
-    EXPECT_EQ(s.labels, (data::Labels{{"LB", "11"}, {"LA", "1"}}));  // the first label already fails
-}
-
 TEST(DependentLists, LabelsStopAtTheFirstUnreadableSource) {
-    data::ListsState s = data::openLists(kChain);
-    data::chooseEntry(kChain, s, 0, 2);
-    EXPECT_EQ(s.chosen, (Entries{"x", "5", "c1"}));
-    EXPECT_EQ(s.labels, (data::Labels{{"LB", "5"}, {"LA", "1"}}));  // LA keeps its text
+    const std::array<std::string_view, 3> readable{"x", "5", "c1"};
+    EXPECT_EQ(kChain.labels(readable), (data::Labels{{"LB", "5"}}));  // LA keeps its text
+    const std::array<std::string_view, 3> empty{"1", "", "c1"};
+    EXPECT_TRUE(kChain.labels(empty).empty()) << "the first label already fails";
+    const std::array<std::string_view, 3> both{"1", "11", "c2"};
+    EXPECT_EQ(kChain.labels(both), (data::Labels{{"LB", "11"}, {"LA", "1"}}));
 }
 
 }  // namespace

@@ -175,71 +175,20 @@ TEST(Type1Sizes, LabelTexts) {
     EXPECT_EQ(data::type1Labels("D", "    1", "    6"), std::nullopt);
 }
 
-// The window as a chain of lists: the end states of its cascades.
-class Type1Window : public ::testing::Test {
-protected:
+// The type 1 chain as the window uses it: D, then H for that D, then T for both.
+TEST(Type1Chain, ListsFollowTheLookups) {
     const data::DependentLists& chain = data::type1Lists();
-    data::ListsState state = data::openLists(chain);
-
-    std::size_t indexOf(std::size_t list, std::string_view entry) const {
-        const auto& e = state.entries[list];
-        return static_cast<std::size_t>(std::find(e.begin(), e.end(), entry) - e.begin());
-    }
-    void choose(std::size_t list, std::string_view entry) { data::chooseEntry(chain, state, list, indexOf(list, entry)); }
-    data::Labels labels(std::string_view t, std::string_view h, std::string_view d) const {
-        return {{"Метка4", std::string(t)}, {"Метка5", std::string(h)}, {"Метка6", std::string(d)}};
-    }
-};
-
-TEST_F(Type1Window, OpensWithDiameter3) {
     ASSERT_EQ(chain.lists.size(), 3u);
     EXPECT_EQ(chain.lists[0].name, "D");
     EXPECT_EQ(chain.lists[1].name, "H");
     EXPECT_EQ(chain.lists[2].name, "T");
-    EXPECT_EQ(state.entries[0].size(), 30u);
-    EXPECT_EQ(state.chosen, Texts({"      3", "    1", "    6"}));
-    EXPECT_EQ(state.entries[1], Texts{"    1"});
-    EXPECT_EQ(state.entries[2], Texts({"    6", "    8", "  10"}));
-    EXPECT_EQ(state.labels, labels("6", "ф1", "ф3"));
-}
-
-TEST_F(Type1Window, ChoosingADiameterResetsBoreAndHeight) {
-    choose(0, "  500");
-    EXPECT_EQ(state.entries[1], Texts({"203", "305"}));
-    EXPECT_EQ(state.chosen, Texts({"  500", "203", "  10"}));
-    EXPECT_EQ(state.labels, labels("10", "ф203", "ф500"));
-
-    choose(1, "305");
-    choose(2, "250");
-    EXPECT_EQ(state.chosen, Texts({"  500", "305", "250"}));
-    EXPECT_EQ(state.labels, labels("250", "ф305", "ф500"));
-
-    // 305 is also a bore of 600, yet the bore list starts again at its first entry
-    choose(0, "  600");
-    EXPECT_EQ(state.chosen, Texts({"  600", "203", "  10"}));
-    EXPECT_EQ(state.entries[2].back(), "200");
-    EXPECT_EQ(state.labels, labels("10", "ф203", "ф600"));
-}
-
-TEST_F(Type1Window, ChoosingAHeightOnlyRewritesTheLabels) {
-    choose(0, "1060");
-    const auto lists = state.entries;
-    choose(2, "  40");
-    EXPECT_EQ(state.entries, lists);
-    EXPECT_EQ(state.labels, labels("40", "ф305", "ф1060"));
-    choose(2, "125");
-    EXPECT_EQ(state.entries, lists);
-    EXPECT_EQ(state.labels, labels("125", "ф305", "ф1060"));
-}
-
-TEST_F(Type1Window, ChoosingOutOfRangeChangesNothing) {
-    choose(0, "    50");
-    const data::ListsState before = state;
-    data::chooseEntry(chain, state, 1, 99);
-    data::chooseEntry(chain, state, 3, 0);
-    EXPECT_EQ(state.entries, before.entries);
-    EXPECT_EQ(state.chosen, before.chosen);
-    EXPECT_EQ(state.labels, before.labels);
+    EXPECT_EQ(chain.lists[0].entries({}).size(), 30u);
+    const std::array<std::string_view, 2> dh{"  600", "305"};
+    EXPECT_EQ(chain.lists[1].entries(std::span(dh).first(1)), Texts({"203", "305"}));
+    EXPECT_EQ(chain.lists[2].entries(dh), data::type1Heights("  600", "305"));
+    const std::array<std::string_view, 3> chosen{"1060", "305", "  40"};
+    EXPECT_EQ(chain.labels(chosen),
+              (data::Labels{{"Метка4", "40"}, {"Метка5", "ф305"}, {"Метка6", "ф1060"}}));
 }
 
 }  // namespace
