@@ -1,5 +1,6 @@
 #include "swod.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -62,6 +63,14 @@ constexpr SectionButton kSections[] = {
 }  // namespace
 
 Swod::Swod() : tk::Window({"Swod", "Шлифарий", 6645, 5760, tk::Place::ScreenCentre, true}) {
+    // The button pictures are rendered on a worker while the window is being built.
+    std::vector<tk::PictureJob> pictures;
+    const qreal dpr = qApp->devicePixelRatio();
+    for (const SectionButton& s : kSections) {
+        const QSize box = tk::PictureButton::pictureRect(QSize(tw(s.width), tw(1215))).size();
+        pictures.push_back({s.picture, tk::deviceSize(box, dpr)});
+    }
+    tk::prerender(std::move(pictures));
     setFont(tk::sansSerif(8.25));
 
     auto* menu = new QMenuBar(this);

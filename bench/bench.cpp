@@ -3,61 +3,36 @@
 // window is at most 1.2 times the bare window's start-up.
 //
 //   shl_bench            run everything and print the report
-//   shl_bench swod|bare  (internal) start, show one window, print "shown" once painted, exit
+//   shl_bench swod       (internal) start the program's way, show Swod, print "shown" once painted
+//   shl_bench bare       (internal) the same set-up, but the bare window instead of Swod
+// The baseline process is shl_bench_bare, which links Qt alone.
 #include <QApplication>
-#include <QComboBox>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QProcess>
-#include <QPushButton>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "app/startup.h"
 #include "app/toolkit/registry.h"
+#include "bench/bare_window.h"
 
 namespace {
 
-// A plain window as a baseline: a combo box, a label and a few buttons.
-QWidget* bareWindow() {
-    auto* w = new QWidget;
-    w->setFixedSize(443, 404);
-    auto* combo = new QComboBox(w);
-    combo->setGeometry(8, 30, 409, 21);
-    for (int i = 0; i < 105; ++i) combo->addItem(QString("Термин %1").arg(i));
-    auto* label = new QLabel("Определение выбранного термина", w);
-    label->setGeometry(8, 60, 409, 80);
-    label->setWordWrap(true);
-    for (int i = 0; i < 7; ++i) {
-        auto* b = new QPushButton(QString("Кнопка %1").arg(i), w);
-        b->setGeometry(8 + (i % 4) * 108, 160 + (i / 4) * 120, 97, 81);
-    }
-    return w;
-}
-
-// Shows the window and waits until it has been painted once.
-void showAndPaint(QWidget* w) {
-    w->show();
-    QCoreApplication::processEvents();
-    w->grab();
-}
+using bench::bareWindow;
+using bench::showAndPaint;
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
-int child(const QString& mode, int argc, char** argv) {
+int child(int argc, char** argv) {
     QApplication app(argc, argv);
-    QWidget* w = nullptr;
-    if (mode == "swod") {
-        prepareApplication();
-        setInstanceKey(QString("shlifariy-bench-%1").arg(QCoreApplication::applicationPid()));
-        w = tk::show("Swod");
-    } else {
-        w = bareWindow();
-    }
+    const QByteArray mode = argv[1];
+    prepareApplication();
+    setInstanceKey(QString("shlifariy-bench-%1").arg(QCoreApplication::applicationPid()));
+    QWidget* w = mode == "swod" ? static_cast<QWidget*>(tk::show("Swod")) : bareWindow();
     if (!w) return 1;
     showAndPaint(w);
     std::printf("shown\n");
@@ -66,11 +41,11 @@ int child(const QString& mode, int argc, char** argv) {
     return 0;
 }
 
-double startOnce(const QString& self, const QString& mode) {
+double startOnce(const QString& program, const QStringList& arguments) {
     QProcess p;
     QElapsedTimer t;
     t.start();
-    p.start(self, {mode});
+    p.start(program, arguments);
     p.waitForReadyRead(30000);
     const double ms = t.nsecsElapsed() / 1e6;
     p.waitForFinished(30000);
@@ -81,20 +56,25 @@ double startOnce(const QString& self, const QString& mode) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 1) return child(QString::fromLatin1(argv[1]), argc, argv);
+    if (argc > 1) return child(argc, argv);
 
     const QString self = QString::fromLocal8Bit(argv[0]);
+    const QString bare = self + "_bare";
     const int runs = 15;
-    std::vector<double> swod, bare;
-    startOnce(self, "bare");  // warm the caches of both
-    startOnce(self, "swod");
+    std::vector<double> swod, bareTimes;
+    startOnce(bare, {});  // warm the caches of both
+    startOnce(self, {"swod"});
+    std::vector<double> prepared;
     for (int i = 0; i < runs; ++i) {
-        bare.push_back(startOnce(self, "bare"));
-        swod.push_back(startOnce(self, "swod"));
+        prepared.push_back(startOnce(self, {"bare"}));
+        bareTimes.push_back(startOnce(bare, {}));
+        swod.push_back(startOnce(self, {"swod"}));
     }
-    const double startRatio = median(swod) / median(bare);
+    std::printf("start-up of the program's set-up with the bare window instead of Swod: %.1f ms\n",
+                median(prepared));
+    const double startRatio = median(swod) / median(bareTimes);
     std::printf("start-up to window shown (median of %d): bare %.1f ms, Swod %.1f ms, ratio %.2f (goal <= 1.20)\n",
-                runs, median(bare), median(swod), startRatio);
+                runs, median(bareTimes), median(swod), startRatio);
 
     QApplication app(argc, argv);
     prepareApplication();

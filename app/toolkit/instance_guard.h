@@ -1,12 +1,9 @@
 #pragma once
 // Tells whether another copy of the program runs in this user's session.
-// Held by a listening local socket in the abstract namespace, which the kernel frees together
-// with the process: a copy that was killed leaves nothing behind, and of several copies started
-// at once exactly one gets the name.
+// Held by a local socket bound to a name in the abstract namespace, which the kernel frees
+// together with the process: a copy that was killed leaves nothing behind, and of several
+// copies started at once exactly one gets the name.
 #include <QString>
-#include <memory>
-
-class QLocalServer;
 
 namespace tk {
 
@@ -25,7 +22,7 @@ public:
     State state() const { return state_; }
 
 private:
-    std::unique_ptr<QLocalServer> server_;
+    int fd_ = -1;
     State state_ = State::Unknown;
 };
 

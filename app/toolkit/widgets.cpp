@@ -1,23 +1,116 @@
 #include "widgets.h"
 
-#include <QCoreApplication>
 #include <QHash>
+#include <QIconEngine>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QSvgRenderer>
+#include <future>
+#include <thread>
 
 namespace tk {
 
-QSvgRenderer* svg(const QString& path) {
-    static QHash<QString, QSvgRenderer*> cache;
-    auto it = cache.find(path);
-    if (it != cache.end()) return *it;
-    // Owned by the application, so the pictures go with it.
-    auto* r = new QSvgRenderer(path, QCoreApplication::instance());
-    cache.insert(path, r);
-    return r;
+namespace {
+
+struct Key {
+    QString path;
+    int width, height;
+    double angle;
+    bool operator==(const Key&) const = default;
+};
+
+size_t qHash(const Key& k, size_t seed = 0) {
+    return qHashMulti(seed, k.path, k.width, k.height, k.angle);
+}
+
+QImage render(const QString& path, QSize box, double angle) {
+    QImage image(box, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid() || box.isEmpty()) return image;
+    QSizeF s = renderer.defaultSize();
+    if (!s.isEmpty()) s.scale(QSizeF(box), Qt::KeepAspectRatio);
+    QRectF target(QPointF(0, 0), s);
+    target.moveCenter(QRectF(QPointF(0, 0), QSizeF(box)).center());
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (angle != 0.0) {
+        p.translate(target.center());
+        p.rotate(angle);
+        p.translate(-target.center());
+    }
+    renderer.render(&p, target);
+    return image;
+}
+
+// Pictures rendered or being rendered. Only the GUI thread touches the table; workers only
+// fill the futures they were given.
+QHash<Key, std::shared_future<QImage>>& pictures() {
+    static QHash<Key, std::shared_future<QImage>> table;
+    return table;
+}
+
+}  // namespace
+
+QSize deviceSize(const QSizeF& logical, qreal dpr) { return (logical * dpr).toSize(); }
+
+QImage picture(const QString& path, QSize box, double angle) {
+    const Key key{path, box.width(), box.height(), angle};
+    auto& table = pictures();
+    auto it = table.find(key);
+    if (it == table.end()) {
+        std::promise<QImage> done;
+        done.set_value(render(path, box, angle));
+        it = table.insert(key, done.get_future().share());
+    }
+    return it->get();
+}
+
+void prerender(std::vector<PictureJob> jobs) {
+    auto& table = pictures();
+    std::vector<std::pair<PictureJob, std::promise<QImage>>> work;
+    for (PictureJob& job : jobs) {
+        const Key key{job.path, job.box.width(), job.box.height(), job.angle};
+        if (table.contains(key)) continue;
+        std::promise<QImage> promise;
+        table.insert(key, promise.get_future().share());
+        work.emplace_back(std::move(job), std::move(promise));
+    }
+    if (work.empty()) return;
+    std::thread([work = std::move(work)]() mutable {
+        for (auto& [job, promise] : work) promise.set_value(render(job.path, job.box, job.angle));
+    }).detach();
+}
+
+namespace {
+
+class VectorIconEngine : public QIconEngine {
+public:
+    explicit VectorIconEngine(QString path) : path_(std::move(path)) {}
+    void paint(QPainter* p, const QRect& rect, QIcon::Mode, QIcon::State) override { drawPicture(*p, rect, path_); }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return QPixmap::fromImage(picture(path_, size));
+    }
+    QIconEngine* clone() const override { return new VectorIconEngine(path_); }
+
+private:
+    QString path_;
+};
+
+}  // namespace
+
+QIcon vectorIcon(const QString& path) { return QIcon(new VectorIconEngine(path)); }
+
+void drawPicture(QPainter& p, const QRectF& target, const QString& path, double angle) {
+    if (path.isEmpty() || target.isEmpty()) return;
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QPointF origin = target.topLeft() * dpr;
+    QImage image = picture(path, deviceSize(target.size(), dpr), angle);
+    image.setDevicePixelRatio(dpr);
+    p.drawImage(QPointF(qRound(origin.x()), qRound(origin.y())) / dpr, image);
 }
 
 ClickLabel::ClickLabel(const QString& text, QWidget* parent, const QString& name) : QLabel(text, parent) {
@@ -49,24 +142,8 @@ void Picture::setBorder(bool on) {
 
 void Picture::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QRectF r = rect().adjusted(1, 1, -1, -1);
-    if (!path_.isEmpty()) {
-        QSvgRenderer* renderer = svg(path_);
-        QSizeF s = renderer->defaultSize();
-        if (!s.isEmpty()) s.scale(r.size(), Qt::KeepAspectRatio);
-        QRectF target(QPointF(0, 0), s);
-        target.moveCenter(r.center());
-        if (angle_ != 0.0) {
-            p.translate(target.center());
-            p.rotate(angle_);
-            p.translate(-target.center());
-        }
-        renderer->render(&p, target);
-        p.resetTransform();
-    }
+    drawPicture(p, pictureRect(), path_, angle_);
     if (border_) {
-        p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QPen(Qt::black, 0));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
@@ -98,15 +175,9 @@ void PictureButton::paintEvent(QPaintEvent* e) {
     option.text.clear();
     option.icon = QIcon();
     p.drawControl(QStyle::CE_PushButtonBevel, option);
-    QSvgRenderer* renderer = svg(path_);
-    QRectF r = rect().adjusted(4, 4, -4, -4);
+    QRect r = pictureRect();
     if (isDown()) r.translate(1, 1);
-    QSizeF s = renderer->defaultSize();
-    if (!s.isEmpty()) s.scale(r.size(), Qt::KeepAspectRatio);
-    QRectF target(QPointF(0, 0), s);
-    target.moveCenter(r.center());
-    p.setRenderHint(QPainter::Antialiasing);
-    renderer->render(&p, target);
+    drawPicture(p, r, path_);
 }
 
 ClickLineEdit::ClickLineEdit(QWidget* parent, const QString& name) : QLineEdit(parent) { setObjectName(name); }

@@ -5,14 +5,36 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QIcon>
+#include <QImage>
 #include <memory>
-
-class QSvgRenderer;
+#include <vector>
 
 namespace tk {
 
-// The vector picture behind a resource path, loaded once and shared.
-QSvgRenderer* svg(const QString& path);
+// A vector picture rendered for a box of `box` device pixels: scaled to fit it, keeping its
+// proportions, centred, turned by `angle` degrees about the centre. Rendered once per path,
+// box and angle, then drawn from memory, so it stays crisp at any screen scale and repaints
+// cost nothing. Safe to call from the GUI thread only.
+QImage picture(const QString& path, QSize box, double angle = 0.0);
+
+// Starts rendering pictures that a window is about to show on a worker thread, so the
+// rendering overlaps the building of the window. picture() waits for a job it finds started.
+struct PictureJob {
+    QString path;
+    QSize box;  // device pixels
+    double angle = 0.0;
+};
+void prerender(std::vector<PictureJob> jobs);
+
+// The box in device pixels that a picture of `logical` size takes at a device scale.
+QSize deviceSize(const QSizeF& logical, qreal dpr);
+
+// An icon drawn from a vector picture at whatever size the desktop asks for, and only then.
+QIcon vectorIcon(const QString& path);
+
+// Draws a picture into `target` (logical pixels) of a painter, at the painter's device scale.
+void drawPicture(QPainter& p, const QRectF& target, const QString& path, double angle = 0.0);
 
 class ClickLabel : public QLabel {
     Q_OBJECT
@@ -36,6 +58,8 @@ public:
     double angle() const { return angle_; }
     void setBorder(bool on);
     bool border() const { return border_; }
+    // Where the picture goes, inside the border.
+    QRect pictureRect() const { return rect().adjusted(1, 1, -1, -1); }
 signals:
     void clicked();
 protected:
@@ -54,6 +78,9 @@ public:
     explicit PictureButton(QWidget* parent = nullptr, const QString& name = {});
     void setPicture(const QString& path);
     QString picturePath() const { return path_; }
+    // Where the picture goes, inside the button's bevel.
+    QRect pictureRect() const { return pictureRect(size()); }
+    static QRect pictureRect(const QSize& button) { return QRect(QPoint(0, 0), button).adjusted(4, 4, -4, -4); }
 protected:
     void paintEvent(QPaintEvent*) override;
 private:

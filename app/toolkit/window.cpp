@@ -6,12 +6,13 @@
 
 #include "registry.h"
 #include "toolkit.h"
+#include "widgets.h"
 
 namespace tk {
 
 namespace {
 const QIcon& appIcon() {
-    static const QIcon icon(":/icons/shlifariy.svg");
+    static const QIcon icon = vectorIcon(":/icons/shlifariy.svg");
     return icon;
 }
 }  // namespace

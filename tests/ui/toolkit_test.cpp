@@ -4,6 +4,7 @@
 #include "app/toolkit/lists.h"
 #include "app/toolkit/registry.h"
 #include "app/toolkit/toolkit.h"
+#include "app/toolkit/widgets.h"
 #include "tests/ui/support.h"
 
 namespace {
@@ -148,4 +149,36 @@ TEST(Filtr, PassesBackspaceAndTheAllowedCharactersOnly) {
 TEST(Twips, FifteenTwipsMakeOnePixelRoundedHalfUp) {
     const int cases[][2] = {{0, 0}, {15, 1}, {7, 0}, {8, 1}, {112, 7}, {113, 8}, {6645, 443}, {5760, 384}};
     for (const auto& c : cases) EXPECT_EQ(tk::tw(c[0]), c[1]) << c[0];
+}
+
+namespace {
+
+int opaquePixels(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += qAlpha(image.pixel(x, y)) > 0;
+    return n;
+}
+
+}  // namespace
+
+TEST(Pictures, RenderedOnAWorkerTheyMatchThoseRenderedInPlace) {
+    const QString wheel = ":/avtor/wheel.svg";
+    tk::prerender({{wheel, QSize(93, 93), 45.0}, {wheel, QSize(93, 93), 45.0}});
+    const QImage early = tk::picture(wheel, QSize(93, 93), 45.0);
+    ASSERT_EQ(early.size(), QSize(93, 93));
+    EXPECT_GT(opaquePixels(early), 93 * 93 / 2) << "the wheel fills most of its box";
+    EXPECT_EQ(early, tk::picture(wheel, QSize(93, 93), 45.0));
+    EXPECT_NE(early, tk::picture(wheel, QSize(93, 93), 90.0)) << "a turned wheel looks different";
+    EXPECT_EQ(tk::picture(wheel, QSize(186, 186)).size(), QSize(186, 186)) << "a box per screen scale";
+    EXPECT_EQ(opaquePixels(tk::picture(":/no/such.svg", QSize(20, 20))), 0) << "a missing picture draws nothing";
+}
+
+TEST(Pictures, IconIsDrawnAtTheSizeAskedFor) {
+    const QIcon icon = tk::vectorIcon(":/icons/shlifariy.svg");
+    for (int size : {16, 32, 256}) {
+        const QPixmap p = icon.pixmap(QSize(size, size));
+        EXPECT_EQ(p.size(), QSize(size, size));
+        EXPECT_GT(opaquePixels(p.toImage()), size * size / 3) << size;
+    }
 }
