@@ -1,6 +1,11 @@
 #include "grid.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHeaderView>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <numeric>
 
 #include "app/toolkit/lists.h"
@@ -23,6 +28,25 @@ std::vector<int> split(int total, const std::vector<int>& weights) {
     return parts;
 }
 
+// The application's style, but with black grid lines.
+class GridStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_Table_GridLineColor) return static_cast<int>(qRgb(0, 0, 0));
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+QStyle* blackGridStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new GridStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
 }  // namespace
 
 Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent) {
@@ -39,10 +63,11 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent) {
     setWordWrap(true);
     setGridStyle(Qt::SolidLine);
     setCornerButtonEnabled(false);
-    // The grid draws the right and bottom edge of every cell; the frame adds only the left and
-    // top edges, so every line of the table is one pixel wide.
-    setStyleSheet("QTableWidget { gridline-color: black; border: none; "
-                  "border-left: 1px solid black; border-top: 1px solid black; }");
+    // The grid draws the right and bottom edge of every cell in black; the left and top edges
+    // are drawn round it (see event()), so every line is one pixel wide.
+    setFrameShape(QFrame::NoFrame);
+    setViewportMargins(1, 1, 0, 0);
+    setStyle(blackGridStyle());
 }
 
 void Grid::setTable(const data::GridTable& table, std::vector<int> columnWeights, std::vector<int> rowWeights) {
@@ -85,13 +110,24 @@ QString Grid::cellText(int row, int col) const {
     return {};
 }
 
+bool Grid::event(QEvent* e) {
+    const bool done = QTableWidget::event(e);
+    if (e->type() == QEvent::Paint) {
+        QPainter p(this);
+        p.setPen(Qt::black);
+        p.drawLine(0, 0, width() - 1, 0);
+        p.drawLine(0, 0, 0, height() - 1);
+    }
+    return done;
+}
+
 void Grid::resizeEvent(QResizeEvent* e) {
     QTableWidget::resizeEvent(e);
     share();
 }
 
 void Grid::share() {
-    const QRect area = contentsRect();
+    const QRect area = contentsRect().adjusted(1, 1, 0, 0);
     const auto widths = split(area.width(), columnWeights_);
     const auto heights = split(area.height(), rowWeights_);
     for (int c = 0; c < static_cast<int>(widths.size()) && c < columnCount(); ++c) setColumnWidth(c, widths[c]);

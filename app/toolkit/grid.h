@@ -26,6 +26,7 @@ public:
     QString cellText(int row, int col) const;
 
 protected:
+    bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
