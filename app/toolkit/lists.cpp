@@ -46,6 +46,9 @@ ComboBox::ComboBox(QWidget* parent, const QString& name) : QComboBox(parent) {
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setMaxVisibleItems(8);
+    // Qt picks the entry that equals the edited text when editing ends (Return, focus leaving);
+    // here only a choice from the list selects, so that step is cut off.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     connect(this, &QComboBox::activated, this, [this](int) { emit clicked(); });
 }
 

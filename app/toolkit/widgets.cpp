@@ -1,5 +1,6 @@
 #include "widgets.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QIconEngine>
 #include <QMouseEvent>
@@ -7,8 +8,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QSvgRenderer>
+#include <chrono>
 #include <future>
-#include <thread>
 
 namespace tk {
 
@@ -53,6 +54,16 @@ QHash<Key, std::shared_future<QImage>>& pictures() {
     return table;
 }
 
+// Workers still rendering. The application waits for them as it closes down, while the fonts
+// and the painting they use still exist (a worker left running would draw into a torn-down
+// toolkit when the program ends soon after it started).
+std::vector<std::future<void>>& workers() {
+    static std::vector<std::future<void>> running;
+    return running;
+}
+
+void waitForWorkers() { workers().clear(); }  // an async future waits for its work when destroyed
+
 }  // namespace
 
 QSize deviceSize(const QSizeF& logical, qreal dpr) { return (logical * dpr).toSize(); }
@@ -80,9 +91,15 @@ void prerender(std::vector<PictureJob> jobs) {
         work.emplace_back(std::move(job), std::move(promise));
     }
     if (work.empty()) return;
-    std::thread([work = std::move(work)]() mutable {
+    auto& running = workers();
+    std::erase_if(running, [](const std::future<void>& f) {
+        return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    running.push_back(std::async(std::launch::async, [work = std::move(work)]() mutable {
         for (auto& [job, promise] : work) promise.set_value(render(job.path, job.box, job.angle));
-    }).detach();
+    }));
+    qRemovePostRoutine(waitForWorkers);
+    qAddPostRoutine(waitForWorkers);
 }
 
 namespace {

@@ -168,6 +168,12 @@ TEST_F(SootwetTest, TypingIntoEitherEditFieldKeepsTheLastChosenText) {
         ui::type(combo->lineEdit(), c.typed);
         EXPECT_EQ(combo->text(), c.typed);
         EXPECT_EQ(label->text(), shown) << c.combo;
+        // Leaving the field does not choose the entry that was typed either.
+        QTest::keyClick(combo, Qt::Key_Return);
+        QTest::keyClick(combo, Qt::Key_Tab);
+        EXPECT_FALSE(combo->hasFocus());
+        EXPECT_EQ(combo->listIndex(), 1) << c.combo;
+        EXPECT_EQ(label->text(), shown) << c.combo;
     }
 }
 

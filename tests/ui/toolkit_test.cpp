@@ -1,4 +1,5 @@
 // The toolkit layer on real widgets: registry, lists with their Click, the key filter, sizes.
+#include <QLineEdit>
 #include <QSignalSpy>
 
 #include "app/toolkit/lists.h"
@@ -131,6 +132,32 @@ TEST(ComboBox, AssigningTextRaisesNothingSelectingRaisesClick) {
     QTest::keyClick(&combo, Qt::Key_Backspace);
     EXPECT_EQ(combo.text(), "Бакели") << "Backspace reaches the edit field";
     EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST(ComboBox, EditedTextEqualToAnEntryChoosesNothingWhenEditingEnds) {
+    // "Связка органическая" shortened by Backspace reads "Связка", another entry; neither
+    // Return nor leaving the field may choose it.
+    QWidget window;
+    auto* combo = new tk::ComboBox(&window, "Комбо1");
+    combo->addItems({"Связка", "Связка органическая"});
+    tk::installFiltr(combo);
+    auto* next = new QLineEdit(&window);
+    next->move(0, 40);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    combo->setListIndex(1);
+    QSignalSpy clicks(combo, &tk::ComboBox::clicked);
+
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_End);
+    for (int i = 0; i < 13; ++i) QTest::keyClick(combo, Qt::Key_Backspace);
+    ASSERT_EQ(combo->text(), "Связка");
+    QTest::keyClick(combo, Qt::Key_Return);
+    QTest::keyClick(combo, Qt::Key_Tab);
+    ASSERT_TRUE(next->hasFocus());
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_EQ(combo->listIndex(), 1);
+    EXPECT_EQ(combo->text(), "Связка");
 }
 
 TEST(Filtr, PassesBackspaceAndTheAllowedCharactersOnly) {
