@@ -121,6 +121,13 @@ bool Grid::event(QEvent* e) {
     return done;
 }
 
+void Grid::updateGeometries() {
+    QTableWidget::updateGeometries();
+    // The table view sets the viewport margins to the size of its headers, hidden here, so
+    // without this the viewport would cover the pixels that the top and left edges are drawn in.
+    if (viewportMargins() != QMargins(1, 1, 0, 0)) setViewportMargins(1, 1, 0, 0);
+}
+
 void Grid::resizeEvent(QResizeEvent* e) {
     QTableWidget::resizeEvent(e);
     share();

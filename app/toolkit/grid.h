@@ -28,6 +28,7 @@ public:
 protected:
     bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void updateGeometries() override;
 
 private:
     void share();

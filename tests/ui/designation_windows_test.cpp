@@ -1,6 +1,7 @@
 // The designation example windows: the row reads as the tool's designation, every explainer
 // wears its element's colour and is joined to it by a leader, clicks open the explaining
 // windows, the tables show their content, and nothing is clipped or overlaps.
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -338,6 +339,11 @@ TEST_F(DesignationWindows, TablesShowTheirContentWithMergedCells) {
         if (c.merged.x() >= 0) {
             EXPECT_EQ(grid->rowSpan(c.merged.y(), c.merged.x()), 2);
         }
+        // The outer border is closed on all four sides.
+        const QImage shot = grid->grab().toImage();
+        const int w = shot.width(), h = shot.height();
+        for (const QPoint p : {QPoint(0, h / 2), QPoint(w / 2, 0), QPoint(w - 1, h / 2), QPoint(w / 2, h - 1)})
+            EXPECT_EQ(shot.pixelColor(p), QColor(Qt::black)) << "edge at " << p.x() << "," << p.y();
     }
     EXPECT_EQ(ui::find<tk::Grid>("Primer_gol", "Изображение1")->cellText(2, 3), "С1 ÷ СТ2");
     EXPECT_EQ(ui::find<tk::Grid>("Primer_seg", "Изображение1")->cellText(3, 2), "125 - 10");
@@ -356,8 +362,10 @@ TEST_F(DesignationWindows, NothingIsClippedOrOverlaps) {
             const std::string name = c->objectName().toStdString();
             EXPECT_TRUE(w->rect().contains(c->geometry())) << name << " leaves the window";
             if (auto* label = qobject_cast<QLabel*>(c)) {
+                // A bordered label keeps a little air between its text and its border.
+                const int air = label->frameShape() == QFrame::Box ? 4 : 0;
                 if (label->wordWrap())
-                    EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name << " is cut";
+                    EXPECT_LE(label->heightForWidth(label->width() - air), label->height()) << name << " is cut";
                 else
                     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
                         << name << " is cut";
