@@ -158,3 +158,18 @@ TEST_F(SwodTest, SecondCopyShowsTheNoticeAndEnds) {
     EXPECT_EQ(tk::Registry::instance().find("Swod"), nullptr);
     setInstanceKey(QString("shlifariy-test-%1").arg(QCoreApplication::applicationPid()));
 }
+
+TEST_F(SwodTest, WhenTheCheckCannotRunTheProgramStartsNormally) {
+    releaseInstance();
+    // A name longer than a local socket address can hold: the check cannot be made at all.
+    const QString key = QString("shlifariy-test-unchecked-%1-").arg(QCoreApplication::applicationPid()) +
+                        QString(120, QChar('x'));
+    ASSERT_EQ(tk::InstanceGuard(key).state(), tk::InstanceGuard::State::Unknown);
+    setInstanceKey(key);
+    tk::Window* swod = tk::show("Swod");
+    ASSERT_NE(swod, nullptr);
+    EXPECT_TRUE(swod->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    releaseInstance();
+    setInstanceKey(QString("shlifariy-test-%1").arg(QCoreApplication::applicationPid()));
+}
