@@ -2,8 +2,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -60,27 +58,6 @@ QLabel* explanatoryLabel(QWidget* parent, const QString& name, const QString& te
 }
 
 }  // namespace
-
-ExplainerButton::ExplainerButton(QWidget* parent, const QString& name, const QString& caption)
-    : tk::PictureButton(parent, name) {
-    setText(caption);
-}
-
-QRect ExplainerButton::captionRect() const { return rect().adjusted(3, 2, -3, -2); }
-
-void ExplainerButton::paintEvent(QPaintEvent*) {
-    QStylePainter p(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.text.clear();
-    p.drawControl(QStyle::CE_PushButtonBevel, option);
-    QRect r = captionRect();
-    if (isDown())
-        r.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
-                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
-    p.setPen(palette().color(QPalette::ButtonText));
-    p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, text());
-}
 
 DesignationWindow::DesignationWindow(const Example& e)
     : tk::Window({e.window, qs(e.caption), e.widthTw, e.heightTw, e.place, true}), example_(e) {
@@ -180,7 +157,8 @@ DesignationWindow::DesignationWindow(const Example& e)
             x.captionTextColour ? tk::sysColor(tk::Sys::CaptionText) : colour(el ? el->colour : Rgb{});
 
         if (x.kind == Kind::Button) {
-            auto* b = new ExplainerButton(this, qs(x.name), qs(x.caption));
+            auto* b = new tk::PictureButton(this, qs(x.name));
+            b->setText(qs(x.caption));
             tk::setBackground(b, background);
             tk::setForeground(b, windowText);
             b->setGeometry(r);

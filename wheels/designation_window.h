@@ -85,18 +85,6 @@ struct Example {
     const Table* table = nullptr;
 };
 
-// A push button in graphical style whose caption wraps onto as many lines as its height holds.
-class ExplainerButton : public tk::PictureButton {
-    Q_OBJECT
-public:
-    ExplainerButton(QWidget* parent, const QString& name, const QString& caption);
-    // The rectangle the caption is laid out in.
-    QRect captionRect() const;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-};
-
 class DesignationWindow : public tk::Window {
     Q_OBJECT
 public:

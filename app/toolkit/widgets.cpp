@@ -181,20 +181,22 @@ void PictureButton::setPicture(const QString& path) {
     update();
 }
 
-void PictureButton::paintEvent(QPaintEvent* e) {
-    if (path_.isEmpty()) {
-        QPushButton::paintEvent(e);
-        return;
-    }
+void PictureButton::paintEvent(QPaintEvent*) {
     QStylePainter p(this);
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text.clear();
     option.icon = QIcon();
     p.drawControl(QStyle::CE_PushButtonBevel, option);
-    QRect r = pictureRect();
-    if (isDown()) r.translate(1, 1);
-    drawPicture(p, r, path_);
+    const QPoint shift = isDown() ? QPoint(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                                           style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this))
+                                  : QPoint();
+    if (!path_.isEmpty()) {
+        drawPicture(p, pictureRect().translated(shift), path_);
+    } else {
+        p.setPen(palette().color(QPalette::ButtonText));
+        p.drawText(captionRect().translated(shift), Qt::AlignCenter | Qt::TextWordWrap, text());
+    }
 }
 
 ClickLineEdit::ClickLineEdit(QWidget* parent, const QString& name) : QLineEdit(parent) { setObjectName(name); }

@@ -71,7 +71,8 @@ private:
     bool border_ = false;
 };
 
-// Push button in graphical style: its background colour shows, with a picture or a caption.
+// Push button in graphical style: its background colour shows, with a picture or a caption
+// that wraps onto as many lines as the button's height holds.
 class PictureButton : public QPushButton {
     Q_OBJECT
 public:
@@ -81,6 +82,8 @@ public:
     // Where the picture goes, inside the button's bevel.
     QRect pictureRect() const { return pictureRect(size()); }
     static QRect pictureRect(const QSize& button) { return QRect(QPoint(0, 0), button).adjusted(4, 4, -4, -4); }
+    // Where the caption is laid out.
+    QRect captionRect() const { return rect().adjusted(3, 2, -3, -2); }
 protected:
     void paintEvent(QPaintEvent*) override;
 private:

@@ -370,7 +370,7 @@ TEST_F(DesignationWindows, NothingIsClippedOrOverlaps) {
                     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
                         << name << " is cut";
             }
-            if (auto* button = qobject_cast<designation::ExplainerButton*>(c)) {
+            if (auto* button = qobject_cast<tk::PictureButton*>(c)) {
                 const QRect room = button->captionRect();
                 const QRect needed =
                     button->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, button->text());
@@ -400,7 +400,7 @@ TEST_F(DesignationWindows, NothingIsClippedOrOverlaps) {
     // Two buttons are two lines high and need both lines.
     for (const char* window : {"Primer", "Primer_otr"}) {
         const char* name = std::string_view(window) == "Primer" ? "Комманда6" : "Комманда9";
-        auto* button = ui::find<designation::ExplainerButton>(window, name);
+        auto* button = ui::find<tk::PictureButton>(window, name);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->text(), "Класс неуравновешенности");
         const QRect needed = button->fontMetrics().boundingRect(button->captionRect(),
