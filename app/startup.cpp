@@ -7,9 +7,8 @@
 
 #include "app/avtor.h"
 #include "app/swod.h"
-#include "app/toolkit/instance_guard.h"
-#include "app/toolkit/registry.h"
-#include "app/toolkit/toolkit.h"
+#include "toolkit/registry.h"
+#include "toolkit/toolkit.h"
 #include "characteristics/marka.h"
 #include "characteristics/zerno.h"
 #include "coated/swod_shkurka.h"
@@ -19,16 +18,6 @@
 #include "wheels/tip1.h"
 
 namespace {
-
-QString& instanceKey() {
-    static QString key = tk::programKey();
-    return key;
-}
-
-std::unique_ptr<tk::InstanceGuard>& guard() {
-    static std::unique_ptr<tk::InstanceGuard> g;
-    return g;
-}
 
 template <class W>
 tk::WindowFactory make() {
@@ -52,22 +41,6 @@ void registerWindows() {
     r.add("Zerno", make<Zerno>());
     r.add("Swod_shkurka", make<Swod_shkurka>());
     r.add("sootwet", make<sootwet>());
-}
-
-void setInstanceKey(const QString& key) { instanceKey() = key; }
-
-void releaseInstance() { guard().reset(); }
-
-bool checkSingleInstance() {
-    if (guard() && guard()->state() == tk::InstanceGuard::State::First) return true;
-    auto g = std::make_unique<tk::InstanceGuard>(instanceKey());
-    if (g->state() == tk::InstanceGuard::State::AlreadyRunning) {
-        tk::msgBox("программа уже загружена!", "Извините, но ...");
-        tk::Registry::instance().end();
-        return false;
-    }
-    guard() = std::move(g);
-    return true;
 }
 
 void prepareApplication() {

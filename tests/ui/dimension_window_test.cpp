@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "app/toolkit/lists.h"
+#include "toolkit/lists.h"
 #include "tests/ui/support.h"
-#include "wheels/dimension_window.h"
+#include "families/dimension_window.h"
 
 namespace {
 

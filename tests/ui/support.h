@@ -10,8 +10,8 @@
 #include <ostream>
 #include <QTest>
 
-#include "app/toolkit/registry.h"
-#include "app/toolkit/window.h"
+#include "toolkit/registry.h"
+#include "toolkit/window.h"
 
 // Readable failure messages for Qt strings.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

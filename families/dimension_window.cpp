@@ -1,11 +1,11 @@
-#include "wheels/dimension_window.h"
+#include "families/dimension_window.h"
 
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 
-#include "app/toolkit/lists.h"
-#include "app/toolkit/toolkit.h"
+#include "toolkit/lists.h"
+#include "toolkit/toolkit.h"
 #include "art/section_drawing.h"
 
 namespace wheels {
@@ -15,17 +15,6 @@ namespace {
 QRect pixels(const Twips& t) { return {tk::tw(t.x), tk::tw(t.y), tk::tw(t.w), tk::tw(t.h)}; }
 
 }  // namespace
-
-art::SectionDrawing* sectionBox(QWidget* parent, const QString& name, const QRect& rect) {
-    auto* box = new QFrame(parent);
-    box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    box->setLineWidth(1);
-    box->setGeometry(rect);
-    auto* drawing = new art::SectionDrawing(box);
-    drawing->setObjectName(name);
-    drawing->setGeometry(box->contentsRect());
-    return drawing;
-}
 
 DimensionWindow::DimensionWindow(const DimensionWindowDesign& design)
     : tk::Window(design.window), design_(design) {
@@ -49,7 +38,7 @@ DimensionWindow::DimensionWindow(const DimensionWindowDesign& design)
     }
 
     for (const DrawingDesign& d : design.drawings) {
-        art::SectionDrawing* drawing = sectionBox(parentFor(d.frame), tk::qs(d.name), pixels(d.place));
+        art::SectionDrawing* drawing = art::sectionBox(parentFor(d.frame), tk::qs(d.name), pixels(d.place));
         tk::setBackground(drawing, tk::sysColor(tk::Sys::CaptionText));
         drawing->setType(d.type);
         if (d.dimensions) drawing->setDimensions(d.dimensions());

@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "app/toolkit/widgets.h"
-#include "app/toolkit/window.h"
+#include "toolkit/widgets.h"
+#include "toolkit/window.h"
 #include "data/grid.h"
 
 namespace designation {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/toolkit/window.h"
+#include "toolkit/window.h"
 #include "data/dependent_lists.h"
 #include "data/wheel_sections.h"
 
@@ -143,9 +143,5 @@ private:
     std::vector<Chain> chains_;
     std::vector<QGroupBox*> frames_;
 };
-
-// A picture box holding a section drawing: a sunken frame with the drawing inside, the
-// drawing carrying `name`. Geometry in pixels of `parent`.
-art::SectionDrawing* sectionBox(QWidget* parent, const QString& name, const QRect& pixels);
 
 }  // namespace wheels

@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "app/toolkit/window.h"
+#include "toolkit/window.h"
 
 namespace tk {
 

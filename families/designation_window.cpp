@@ -6,10 +6,10 @@
 #include <map>
 #include <vector>
 
-#include "app/toolkit/grid.h"
-#include "app/toolkit/lists.h"
-#include "app/toolkit/registry.h"
-#include "app/toolkit/toolkit.h"
+#include "toolkit/grid.h"
+#include "toolkit/lists.h"
+#include "toolkit/registry.h"
+#include "toolkit/toolkit.h"
 
 namespace designation {
 
