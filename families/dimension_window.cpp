@@ -8,11 +8,11 @@
 #include "toolkit/toolkit.h"
 #include "art/section_drawing.h"
 
-namespace wheels {
+namespace families {
 
 namespace {
 
-QRect pixels(const Twips& t) { return {tk::tw(t.x), tk::tw(t.y), tk::tw(t.w), tk::tw(t.h)}; }
+QRect pixels(const Twips& t) { return t.px(); }
 
 }  // namespace
 
@@ -20,12 +20,7 @@ DimensionWindow::DimensionWindow(const DimensionWindowDesign& design)
     : tk::Window(design.window), design_(design) {
     setFont(tk::sansSerif(design.fontPoints));
 
-    for (const FrameDesign& f : design.frames) {
-        auto* frame = new QGroupBox(tk::qs(f.title), this);
-        frame->setObjectName(tk::qs(f.name));
-        frame->setGeometry(pixels(f.place));
-        frames_.push_back(frame);
-    }
+    for (const FrameDesign& f : design.frames) frames_.push_back(frame(this, f));
 
     chains_.resize(design.chains.size());
     for (std::size_t c = 0; c < design.chains.size(); ++c) {
@@ -46,12 +41,7 @@ DimensionWindow::DimensionWindow(const DimensionWindowDesign& design)
             if (QLabel* label = drawing->label(tk::qs(caption.name))) label->setText(tk::qs(caption.text));
     }
 
-    for (const NoteDesign& n : design.notes) {
-        auto* note = new QLabel(tk::qs(n.text), parentFor(n.frame));
-        note->setObjectName(tk::qs(n.name));
-        note->setGeometry(pixels(n.place));
-        note->setWordWrap(true);
-    }
+    for (const NoteDesign& n : design.notes) note(parentFor(n.frame), n);
 }
 
 QWidget* DimensionWindow::parentFor(std::string_view frame) {
@@ -198,4 +188,4 @@ void DimensionWindow::writeLabels(std::size_t c) {
         if (auto* label = findChild<QLabel*>(tk::qs(l.label))) label->setText(QString::fromStdString(l.text));
 }
 
-}  // namespace wheels
+}  // namespace families

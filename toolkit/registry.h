@@ -34,6 +34,10 @@ public:
     // Forgets an End (tests run several starts in one process).
     void reset() { ending_ = false; }
 
+    // The whole table of factories, for tests that stand in for it and put it back.
+    std::map<QString, WindowFactory> factories() const { return factories_; }
+    void setFactories(std::map<QString, WindowFactory> f) { factories_ = std::move(f); }
+
 private:
     bool ending_ = false;
     std::map<QString, WindowFactory> factories_;

@@ -3,7 +3,7 @@
 // heights T permitted for the pair, written onto the section drawing.
 #include "families/dimension_window.h"
 
-class Tip1 : public wheels::DimensionWindow {
+class Tip1 : public families::DimensionWindow {
     Q_OBJECT
 public:
     Tip1();

@@ -24,6 +24,7 @@ protected:
         built = loaded = 0;
         tk::Registry::instance().add("ProbeWindow", [] { return new Probe; });
     }
+    ui::ScopedRegistry registry;
 };
 
 }  // namespace
