@@ -113,10 +113,6 @@ inline constexpr std::array<DesignationPair, 5> kBondCorrespondence{{
     {"ВУ", "RF"},
 }};
 
-// Heads written above the second and third grit columns; the first column has none.
-inline constexpr std::string_view kGritWheelsHead = "для кругов, брусков";
-inline constexpr std::string_view kGritSandpaperHead = "для шлиф- шкурки";
-
 // The four tables as grids without heading rows, each filling its picture's size.
 inline constexpr auto kGritCells = cellsFromRows(
     kGritCorrespondence, std::array{&GritCorrespondence::national, &GritCorrespondence::wheels,

@@ -14,6 +14,11 @@ using tk::tw;
 
 namespace {
 
+// Heads written above the second and third grit columns; the first column has none.
+constexpr std::string_view kGritWheelsHead = "для кругов, брусков";
+constexpr std::string_view kGritSandpaperHead = "для шлиф- шкурки";
+
+
 // Column shares of the grit table: the national column holds the shortest designations,
 // and the two wider ones leave room for their heads.
 const std::vector<int> kGritColumns{2, 3, 3};
@@ -58,7 +63,7 @@ sootwet::sootwet() : tk::Window({"sootwet", "Соответствие станд
     grit_ = scrolled(frames_[0], "Рисунок1", "Изображение1", "ВСкролинг1", data::kGritViewport, data::kGritPicture,
                      {52, 735}, kGritColumns);
     const QRect viewport = grit_->parentWidget()->geometry();
-    const QString heads[] = {tk::qs(data::kGritWheelsHead), tk::qs(data::kGritSandpaperHead)};
+    const QString heads[] = {tk::qs(kGritWheelsHead), tk::qs(kGritSandpaperHead)};
     for (int c : {1, 2}) {
         auto* head =
             label(frames_[0], c == 1 ? "Метка2" : "Метка3", heads[c - 1], {}, Qt::AlignHCenter | Qt::AlignBottom);
