@@ -76,8 +76,8 @@ constexpr std::array<DependentList, 3> type36Chain{
 constexpr Dimension kType2Dimensions[] = {
     {DimensionKind::Horizontal, {-50, 44}, {50, 44}, 54, std::nullopt, false, "Метка1"},
     {DimensionKind::Horizontal, {-38, 30}, {38, 30}, 30, std::nullopt, false, "Метка2"},
-    {DimensionKind::Horizontal, {-50, 0}, {-38, 0}, -9, Point{-56, -20}, true, "Метка3"},
-    {DimensionKind::Vertical, {50, 0}, {50, 44}, 58, Point{62, -9}, false, "A"},
+    {DimensionKind::Horizontal, {-50, 0}, {-38, 0}, -9, Point{-48, -19}, true, "Метка3"},
+    {DimensionKind::Vertical, {50, 0}, {50, 44}, 57, Point{60, -9}, false, "A"},
 };
 
 // Section of type 36: outer radius 50, bore 16, height 24, nuts in the lower face.
