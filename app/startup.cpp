@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QStyleFactory>
 #include <memory>
@@ -62,6 +63,10 @@ void registerWindows() {
 
 void prepareApplication() {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
+    // The style caches the frames it draws under the palette of each control, and every window
+    // built afresh brings new palettes: without a tighter bound the cache would take 10 MB
+    // before it recycles. A megabyte holds what the open windows draw.
+    QPixmapCache::setCacheLimit(1024);
     QApplication::setDesktopFileName("ru.shlifariy.Shlifariy");
     tk::installFontSubstitutes();
     registerWindows();
