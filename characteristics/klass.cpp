@@ -115,8 +115,8 @@ Klass::Klass() : tk::Window({"Klass", tk::qs(data::classWindowCaption), 9270, 55
     // The footnote breaks before its second mark.
     auto* footnote = explainer::label(this, {"Метка26", data::classFootnote, {120, 2325, 4455, 480}, {}, {},
                                              Qt::AlignLeft | Qt::AlignTop, 8.25});
-    const QString first = tk::qs(data::classFootnote).section("**", 0, 0) + "**";
-    footnote->setFixedWidth(QFontMetrics(footnote->font()).horizontalAdvance(first) + 2);
+    const QString first = tk::qs(data::classFootnote).section("**", 0, 0).trimmed();
+    footnote->setFixedWidth(QFontMetrics(footnote->font()).horizontalAdvance(first) + 4);
 
     families::frame(this, kUnbalanceFrame[0]);
     explainer::build(this, {.labels = kLabels});

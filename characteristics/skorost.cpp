@@ -124,8 +124,9 @@ void Skorost::load() {
     tk::setBackground(this, QColor(245, 245, 245));
     explainer::paintFrames(this, kFrames);
     for (QRadioButton* o : {revolutions_, speed_}) {
-        tk::setBackground(o, kCalculatorBackground);
-        o->setAutoFillBackground(true);
+        QPalette p = o->palette();
+        p.setColor(QPalette::Window, kCalculatorBackground);
+        o->setPalette(p);
     }
     wheelTypes_->setListIndex(0);
     headTypes_->setListIndex(0);

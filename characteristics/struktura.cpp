@@ -43,6 +43,7 @@ Struktura::Struktura()
         });
     combo_->setFont(tk::sansSerif(9.75));
     tk::setForeground(combo_, kPurple);
+    combo_->setFocus();
 }
 
 void Struktura::load() {

@@ -20,7 +20,7 @@ constexpr Qt::Alignment kCentre = Qt::AlignCenter;
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
 const std::array<LabelDesign, 5> kLabels{{
-    {"Метка3", data::bondMarkingHead, {120, 60, 1095, 255}, {}, kDarkBlue, kCentre, kPoints},
+    {"Метка3", data::bondMarkingHead, {0, 60, 1335, 255}, {}, kDarkBlue, kCentre, kPoints},
     {"Метка4", data::bondNameHead, {1335, 60, 5055, 255}, {}, kDarkRed, kCentre, kPoints},
     {"Метка1", "Метка1", {1335, 345, 5055, 345}, {}, kDarkRed, kCentre, kPoints},
     {"Метка5", data::bondApplicationHead, {120, 795, 6735, 255}, {}, kDarkGreen, kLeft, kPoints},
@@ -45,6 +45,7 @@ Swjazka::Swjazka()
                                  .entries = tk::column(data::bonds, &data::Bond::marking), .maxVisible = 19});
     combo_->setFont(tk::sansSerif(kPoints));
     tk::setForeground(combo_, kDarkBlue);
+    combo_->setFocus();
     connect(combo_, &tk::ComboBox::clicked, this, &Swjazka::AA);
 }
 

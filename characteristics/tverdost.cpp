@@ -19,7 +19,7 @@ const std::array<families::FrameDesign, 1> kFrames{{
 }};
 
 const std::array<LabelDesign, 6> kLabels{{
-    {"Метка2", data::hardnessGradeHead, {120, 150, 975, 255}, {}, kPurple, kCentre},
+    {"Метка2", data::hardnessGradeHead, {15, 150, 1185, 255}, {}, kPurple, kCentre},
     {"Метка3", data::hardnessDegreeHead, {1215, 150, 3255, 255}, {}, kPurple, kCentre},
     {"Метка1", "Метка1", {1215, 435, 3255, 330}, {}, {}, kCentre, 9.75},
     {"Метка6", data::hardnessFootnote, {4710, 150, 4770, 480}, {}, {}, kCentre},
@@ -51,6 +51,7 @@ Tverdost::Tverdost()
             return shown;
         });
     combo_->setFont(tk::sansSerif(9.75));
+    combo_->setFocus();
 }
 
 void Tverdost::load() {

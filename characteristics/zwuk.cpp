@@ -1,6 +1,8 @@
 #include "characteristics/zwuk.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <vector>
@@ -44,7 +46,7 @@ constexpr std::array<int, 4> kRows1a{465, 705, 945, 1305};
 constexpr std::array<int, 4> kRows1b{1590, 1830, 2070, 2430};
 // The two lower tables: the list column and one value column; a two-line head row.
 constexpr std::array<int, 3> kSingleColumns{75, 1135, 2580};
-constexpr std::array<int, 3> kSingleRows{945, 1425, 1785};
+constexpr std::array<int, 3> kSingleRows{1095, 1560, 1920};
 
 constexpr std::array<HeadCell, 5> kHeads1a{{
     {"Метка2", "Степень твердости", 0, 1, 0, 2},
@@ -116,11 +118,11 @@ const std::array<LabelDesign, 4> kLabels{{
      {60, 60, 5550, 690}, {}, {}, kCentre, 9.75},
     {"Метка3", "связке из белого и нормального электрокорундов", {105, 195, 5175, 225}, "Рамка1"},
     {"Метка18", "из зеленого карбида кремния", {120, 1335, 5175, 225}, "Рамка1", kDarkGreen, kCentre},
-    {"Метка20", "структуры 5 на бакелито- вой связке из нормально- го электрокорунда", {60, 195, 2535, 690},
+    {"Метка20", "структуры 5 на бакелито- вой связке из нормально- го электрокорунда", {60, 210, 2535, 855},
      "Рамка2", {}, kCentre},
 }};
 const std::array<LabelDesign, 1> kLabels3{{
-    {"Метка27", "инструментов на вулканитовой связке из электрокорундовых материалов", {60, 195, 2535, 690},
+    {"Метка27", "инструментов на вулканитовой связке из электрокорундовых материалов", {60, 210, 2535, 855},
      "Рамка3", {}, kCentre},
 }};
 
@@ -130,6 +132,17 @@ Zwuk::Zwuk() : tk::Window({"Zwuk", "Звуковой индекс", 5670, 5925, 
     setFont(tk::sansSerif(8.25));
     explainer::build(this, {.frames = kFrames, .labels = kLabels});
     explainer::build(this, {.labels = kLabels3});
+    // The design breaks the roughing wheels' text after its hyphens: the label is narrowed,
+    // about its centre, to the widest of those lines.
+    QLabel* roughing = findChild<QLabel*>("Метка20");
+    const QFontMetrics metrics(roughing->font());
+    int width = 0;
+    for (const QString& line : roughing->text().split("- ")) width = std::max(width, metrics.horizontalAdvance(line + "-"));
+    QRect place = roughing->geometry();
+    const QPoint centre = place.center();
+    place.setWidth(width + 4);
+    place.moveCenter(centre);
+    roughing->setGeometry(place);
 
     int i = 0;
     for (const TableDesign& t : tables()) {
