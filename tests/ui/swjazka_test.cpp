@@ -1,0 +1,61 @@
+// The bond window: name and application of the chosen marking, and the kinds of bonds.
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "data/bonds.h"
+#include "tests/ui/support.h"
+
+namespace {
+
+class SwjazkaTest : public ui::OneWindowTest {
+protected:
+    SwjazkaTest() : OneWindowTest("Swjazka") {}
+    void SetUp() override {
+        ASSERT_NE(open(), nullptr);
+        combo = get<tk::ComboBox>("Комбо1");
+        ASSERT_NE(combo, nullptr);
+    }
+    QString name() const { return get<QLabel>("Метка1")->text(); }
+    QString application() const { return get<QPlainTextEdit>("Текст1")->toPlainText(); }
+    static QString applicationText(int i) { return tk::qs(data::bondApplications[i]); }
+    tk::ComboBox* combo = nullptr;
+};
+
+TEST_F(SwjazkaTest, OpensOnK5WithTheKindsOfBonds) {
+    EXPECT_EQ(combo->count(), 19);
+    EXPECT_EQ(combo->text(), "К5");
+    EXPECT_EQ(name(), "Керамическая");
+    EXPECT_EQ(application(), applicationText(3));
+    QString kinds = tk::qs(data::bondKindsText).replace("\r\n", "\n");
+    kinds.chop(1);
+    EXPECT_EQ(get<QPlainTextEdit>("Текст2")->toPlainText(), kinds);
+    for (const auto& [label, text] : {std::pair{"Метка3", "Маркировка"}, {"Метка4", "Наименование"},
+                                      {"Метка5", "Применение"}, {"Метка2", "Виды связок"}})
+        EXPECT_EQ(get<QLabel>(label)->text(), text);
+}
+
+TEST_F(SwjazkaTest, MarkingShowsItsBond) {
+    const struct {
+        int index;
+        const char* name;
+        int application;
+    } cases[] = {
+        {6, "Бакелитовая", 4},   // Б
+        {7, "Бакелитовая", 5},   // Б1
+        {5, "Керамическая", 1},  // К8, as К1
+        {12, "Вулканитовая", 9},
+        {16, "Поливинилформалевая (поропластовая)", 13},
+        {18, "Магнезиальная", 15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        ui::choose(combo, c.index);
+        EXPECT_EQ(name(), c.name);
+        EXPECT_EQ(application(), applicationText(c.application));
+    }
+    auto* box = get<QPlainTextEdit>("Текст1");
+    ui::type(box, "х");
+    EXPECT_EQ(application(), applicationText(15)) << "typed letters never reach the application box";
+}
+
+}  // namespace
