@@ -21,7 +21,6 @@ constexpr Qt::Alignment kCentre = Qt::AlignCenter;
 
 // A bordered head cell spanning slots c0..c1, r0..r1 of its table's lattice.
 struct HeadCell {
-    std::string_view name;
     std::string_view text;
     int c0, c1, r0, r1;
 };
@@ -33,6 +32,7 @@ struct TableDesign {
     std::span<const int> columns;
     std::span<const int> rows;
     std::span<const HeadCell> heads;
+    std::vector<std::string_view> headNames;  // in the order of `heads`
     std::string_view list;
     std::vector<std::string_view> entries;
     std::vector<std::string_view> values;  // value cells, in column order
@@ -48,61 +48,47 @@ constexpr std::array<int, 4> kRows1b{1590, 1830, 2070, 2430};
 constexpr std::array<int, 3> kSingleColumns{75, 1135, 2580};
 constexpr std::array<int, 3> kSingleRows{1095, 1560, 1920};
 
-constexpr std::array<HeadCell, 5> kHeads1a{{
-    {"Метка2", "Степень твердости", 0, 1, 0, 2},
-    {"Метка4", "Зернистость", 1, 4, 0, 1},
-    {"Метка5", "свыше 8", 1, 2, 1, 2},
-    {"Метка6", "6 - М40", 2, 3, 1, 2},
-    {"Метка7", "менее М40", 3, 4, 1, 2},
+// Heads of the ceramic tables: the grade cell two rows high, the grit group over its three
+// columns; of the lower tables: grade and sound index side by side.
+constexpr std::array<HeadCell, 5> kCeramicHeads{{
+    {"Степень твердости", 0, 1, 0, 2},
+    {"Зернистость", 1, 4, 0, 1},
+    {"свыше 8", 1, 2, 1, 2},
+    {"6 - М40", 2, 3, 1, 2},
+    {"менее М40", 3, 4, 1, 2},
 }};
-constexpr std::array<HeadCell, 5> kHeads1b{{
-    {"Метка19", "Степень твердости", 0, 1, 0, 2},
-    {"Метка17", "Зернистость", 1, 4, 0, 1},
-    {"Метка16", "свыше 8", 1, 2, 1, 2},
-    {"Метка15", "6 - М40", 2, 3, 1, 2},
-    {"Метка14", "менее М40", 3, 4, 1, 2},
-}};
-constexpr std::array<HeadCell, 2> kHeads2{{
-    {"Метка23", "Степень твердости", 0, 1, 0, 1},
-    {"Метка22", "Звуковой индекс", 1, 2, 0, 1},
-}};
-constexpr std::array<HeadCell, 2> kHeads3{{
-    {"Метка24", "Степень твердости", 0, 1, 0, 1},
-    {"Метка25", "Звуковой индекс", 1, 2, 0, 1},
+constexpr std::array<HeadCell, 2> kSingleHeads{{
+    {"Степень твердости", 0, 1, 0, 1},
+    {"Звуковой индекс", 1, 2, 0, 1},
 }};
 
-template <class Find>
-tk::LookupFn rowLookup(Find find) {
-    return [find](const std::string& text, int) -> std::optional<QStringList> {
-        auto r = find(text);
-        if (!r) return std::nullopt;
-        return QStringList{tk::qs(r->coarse), tk::qs(r->medium), tk::qs(r->fine)};
+// A table's lookup: the row of the chosen grade, written into the value cells.
+template <class Find, class Cells>
+tk::LookupFn lookup(Find find, Cells cells) {
+    return [find, cells](const std::string& text, int) -> std::optional<QStringList> {
+        auto row = find(text);
+        if (!row) return std::nullopt;
+        return cells(*row);
     };
 }
 
-template <class Find>
-tk::LookupFn cellLookup(Find find) {
-    return [find](const std::string& text, int) -> std::optional<QStringList> {
-        auto c = find(text);
-        if (!c) return std::nullopt;
-        return QStringList{tk::qs(*c)};
-    };
-}
+QStringList threeCells(const data::SoundIndexRow& r) { return {tk::qs(r.coarse), tk::qs(r.medium), tk::qs(r.fine)}; }
+QStringList oneCell(std::string_view c) { return {tk::qs(c)}; }
 
 const std::array<TableDesign, 4>& tables() {
     static const std::array<TableDesign, 4> t{{
-        {"Рамка1", kCeramicColumns, kRows1a, kHeads1a, "Комбо1",
+        {"Рамка1", kCeramicColumns, kRows1a, kCeramicHeads, {"Метка2", "Метка4", "Метка5", "Метка6", "Метка7"}, "Комбо1",
          tk::column(data::soundIndexCorundum, &data::SoundIndexRow::grade), {"Метка8", "Метка9", "Метка10"}, {},
-         rowLookup(data::soundIndexCorundumRow)},
-        {"Рамка1", kCeramicColumns, kRows1b, kHeads1b, "Комбо2",
+         lookup(data::soundIndexCorundumRow, threeCells)},
+        {"Рамка1", kCeramicColumns, kRows1b, kCeramicHeads, {"Метка19", "Метка17", "Метка16", "Метка15", "Метка14"}, "Комбо2",
          tk::column(data::soundIndexGreenCarbide, &data::SoundIndexRow::grade), {"Метка13", "Метка12", "Метка11"},
-         kDarkGreen, rowLookup(data::soundIndexGreenCarbideRow)},
-        {"Рамка2", kSingleColumns, kSingleRows, kHeads2, "Комбо3",
+         kDarkGreen, lookup(data::soundIndexGreenCarbideRow, threeCells)},
+        {"Рамка2", kSingleColumns, kSingleRows, kSingleHeads, {"Метка23", "Метка22"}, "Комбо3",
          tk::column(data::soundIndexRoughing, &data::SoundIndexCell::grade), {"Метка21"}, kDarkGreen,
-         cellLookup(data::soundIndexRoughingCell)},
-        {"Рамка3", kSingleColumns, kSingleRows, kHeads3, "Комбо4",
+         lookup(data::soundIndexRoughingCell, oneCell)},
+        {"Рамка3", kSingleColumns, kSingleRows, kSingleHeads, {"Метка24", "Метка25"}, "Комбо4",
          tk::column(data::soundIndexVulcanite, &data::SoundIndexCell::grade), {"Метка26"}, kDarkGreen,
-         cellLookup(data::soundIndexVulcaniteCell)},
+         lookup(data::soundIndexVulcaniteCell, oneCell)},
     }};
     return t;
 }
@@ -149,8 +135,9 @@ Zwuk::Zwuk() : tk::Window({"Zwuk", "Звуковой индекс", 5670, 5925, 
         QWidget* frame = explainer::holder(this, t.frame);
         const tk::CellGrid grid(frame, t.columns, t.rows, tk::sansSerif(8.25));
         const int last = static_cast<int>(t.rows.size()) - 1;
-        for (const HeadCell& h : t.heads) {
-            QLabel* head = grid.cell(tk::qs(h.name), tk::qs(h.text), h.c0, h.c1, h.r0, h.r1);
+        for (std::size_t k = 0; k < t.heads.size(); ++k) {
+            const HeadCell& h = t.heads[k];
+            QLabel* head = grid.cell(tk::qs(t.headNames[k]), tk::qs(h.text), h.c0, h.c1, h.r0, h.r1);
             head->setAutoFillBackground(false);
             if (t.colour.isValid()) tk::setForeground(head, t.colour);
         }

@@ -2,21 +2,14 @@
 #include <QLabel>
 
 #include "data/structure.h"
-#include "tests/ui/support.h"
+#include "tests/ui/list_window.h"
 
 namespace {
 
-class StrukturaTest : public ui::OneWindowTest {
+class StrukturaTest : public ui::ListWindowTest {
 protected:
-    StrukturaTest() : OneWindowTest("Struktura") {}
-    void SetUp() override {
-        ASSERT_NE(open(), nullptr);
-        combo = get<tk::ComboBox>("Комбо1");
-        ASSERT_NE(combo, nullptr);
-    }
-    QString text(const char* label) const { return get<QLabel>(label)->text(); }
+    StrukturaTest() : ListWindowTest("Struktura") {}
     static QString application(int i) { return tk::qs(data::structureApplications[i]); }
-    tk::ComboBox* combo = nullptr;
 };
 
 TEST_F(StrukturaTest, OpensOnSevenAndExplainsStructure) {

@@ -3,22 +3,16 @@
 #include <QPlainTextEdit>
 
 #include "data/bonds.h"
-#include "tests/ui/support.h"
+#include "tests/ui/list_window.h"
 
 namespace {
 
-class SwjazkaTest : public ui::OneWindowTest {
+class SwjazkaTest : public ui::ListWindowTest {
 protected:
-    SwjazkaTest() : OneWindowTest("Swjazka") {}
-    void SetUp() override {
-        ASSERT_NE(open(), nullptr);
-        combo = get<tk::ComboBox>("Комбо1");
-        ASSERT_NE(combo, nullptr);
-    }
+    SwjazkaTest() : ListWindowTest("Swjazka") {}
     QString name() const { return get<QLabel>("Метка1")->text(); }
     QString application() const { return get<QPlainTextEdit>("Текст1")->toPlainText(); }
     static QString applicationText(int i) { return tk::qs(data::bondApplications[i]); }
-    tk::ComboBox* combo = nullptr;
 };
 
 TEST_F(SwjazkaTest, OpensOnK5WithTheKindsOfBonds) {
@@ -26,9 +20,7 @@ TEST_F(SwjazkaTest, OpensOnK5WithTheKindsOfBonds) {
     EXPECT_EQ(combo->text(), "К5");
     EXPECT_EQ(name(), "Керамическая");
     EXPECT_EQ(application(), applicationText(3));
-    QString kinds = tk::qs(data::bondKindsText).replace("\r\n", "\n");
-    kinds.chop(1);
-    EXPECT_EQ(get<QPlainTextEdit>("Текст2")->toPlainText(), kinds);
+    EXPECT_EQ(get<QPlainTextEdit>("Текст2")->toPlainText(), ui::asShown(data::bondKindsText));
     for (const auto& [label, text] : {std::pair{"Метка3", "Маркировка"}, {"Метка4", "Наименование"},
                                       {"Метка5", "Применение"}, {"Метка2", "Виды связок"}})
         EXPECT_EQ(get<QLabel>(label)->text(), text);

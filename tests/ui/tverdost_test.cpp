@@ -5,21 +5,14 @@
 #include <QScrollBar>
 
 #include "data/hardness.h"
-#include "tests/ui/support.h"
+#include "tests/ui/list_window.h"
 
 namespace {
 
-class TverdostTest : public ui::OneWindowTest {
+class TverdostTest : public ui::ListWindowTest {
 protected:
-    TverdostTest() : OneWindowTest("Tverdost") {}
-    void SetUp() override {
-        ASSERT_NE(open(), nullptr);
-        combo = get<tk::ComboBox>("Комбо1");
-        ASSERT_NE(combo, nullptr);
-    }
-    QString text(const char* label) const { return get<QLabel>(label)->text(); }
+    TverdostTest() : ListWindowTest("Tverdost") {}
     static QString application(int group) { return tk::qs(data::hardnessApplications[group]); }
-    tk::ComboBox* combo = nullptr;
 };
 
 TEST_F(TverdostTest, OpensOnC2WithItsRowAndTheRulesAtTheirTop) {
@@ -36,9 +29,7 @@ TEST_F(TverdostTest, OpensOnC2WithItsRowAndTheRulesAtTheirTop) {
     EXPECT_EQ(get<QGroupBox>("Рамка1")->title(), "При выборе твердости круга следует руководствоваться положениями:");
 
     auto* rules = get<QPlainTextEdit>("Текст1");
-    QString expected = tk::qs(data::hardnessRules).replace("\r\n", "\n");
-    expected.chop(1);
-    EXPECT_EQ(rules->toPlainText(), expected);
+    EXPECT_EQ(rules->toPlainText(), ui::asShown(data::hardnessRules));
     EXPECT_EQ(rules->document()->blockCount(), 35);
     EXPECT_EQ(rules->verticalScrollBar()->value(), 0);
     EXPECT_GT(rules->verticalScrollBar()->maximum(), 0) << "the rules are longer than their box and scroll";
