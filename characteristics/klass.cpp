@@ -16,6 +16,13 @@ namespace {
 
 using explainer::LabelDesign;
 
+// The unbalance text: two paragraphs, each opening with four spaces and ending with a space;
+// the dashes are en dashes.
+constexpr std::string_view kUnbalanceText =
+    "    Как любое тело вращения, шлифовальные круги обладают неуравновешенностью. В зависимости от допустимых неуравновешенных масс устанавливаются четыре класса неуравновешенности шлифовальных кругов (ГОСТ 3060–86). Классу 1 соответствует минимальная, а классу 4 – максимальная неуравновешенность круга. \r\n"
+    "    В соответствии с ГОСТ 2424–83 круги изготавливают трех классов точности: АА, А и Б. Класс точности круга должен соответствовать классу его неуравновешенности. ";
+constexpr std::string_view kFootnote = "*  кроме кругов типов 2 и 36 ** для кругов типов 2 и 36";
+
 const QColor kLightYellow(255, 255, 192);
 const QColor kWindow = tk::sysColor(tk::Sys::WindowBackground);
 
@@ -59,12 +66,12 @@ const std::array<PanelDesign, 4>& panels() {
 }
 
 const std::array<families::FrameDesign, 1> kUnbalanceFrame{{
-    {"Рамка5", data::unbalanceTitle, {120, 2865, 9030, 2550}, kWindow},
+    {"Рамка5", "Классы неуравновешенности", {120, 2865, 9030, 2550}, kWindow},
 }};
 
 const std::array<LabelDesign, 2> kLabels{{
-    {"Метка4", data::classTitle, {60, 90, 9150, 300}, {}, QColor(0, 0, 128), Qt::AlignCenter},
-    {"Метка27", data::unbalanceText, {120, 285, 8790, 1440}, "Рамка5", {}, Qt::AlignLeft | Qt::AlignTop, 8.25},
+    {"Метка4", "Предельные отклонения размеров кругов для классов точности, мм", {60, 90, 9150, 300}, {}, QColor(0, 0, 128), Qt::AlignCenter},
+    {"Метка27", kUnbalanceText, {120, 285, 8790, 1440}, "Рамка5", {}, Qt::AlignLeft | Qt::AlignTop, 8.25},
 }};
 
 // The unbalance grid: the row heads, then the three classes.
@@ -77,11 +84,11 @@ struct UnbalanceCell {
     int col, row;
 };
 constexpr std::array<UnbalanceCell, 8> kUnbalanceCells{{
-    {"Метка35", data::accuracyClassHead, 0, 0},
+    {"Метка35", "Класс точности", 0, 0},
     {"Метка30", data::unbalanceClasses[0].accuracy, 1, 0},
     {"Метка28", data::unbalanceClasses[1].accuracy, 2, 0},
     {"Метка29", data::unbalanceClasses[2].accuracy, 3, 0},
-    {"Метка34", data::unbalanceClassHead, 0, 1},
+    {"Метка34", "Класс неуравновешенности", 0, 1},
     {"Метка33", data::unbalanceClasses[0].unbalance, 1, 1},
     {"Метка32", data::unbalanceClasses[1].unbalance, 2, 1},
     {"Метка31", data::unbalanceClasses[2].unbalance, 3, 1},
@@ -89,7 +96,7 @@ constexpr std::array<UnbalanceCell, 8> kUnbalanceCells{{
 
 }  // namespace
 
-Klass::Klass() : tk::Window({"Klass", tk::qs(data::classWindowCaption), 9270, 5535, tk::Place::ScreenCentre, true}) {
+Klass::Klass() : tk::Window({"Klass", "Класс", 9270, 5535, tk::Place::ScreenCentre, true}) {
     setFont(tk::sansSerif(9.75));
     const QFont font = tk::sansSerif(9.75);
 
@@ -113,9 +120,9 @@ Klass::Klass() : tk::Window({"Klass", tk::qs(data::classWindowCaption), 9270, 55
     }
 
     // The footnote breaks before its second mark.
-    auto* footnote = explainer::label(this, {"Метка26", data::classFootnote, {120, 2325, 4455, 480}, {}, {},
+    auto* footnote = explainer::label(this, {"Метка26", kFootnote, {120, 2325, 4455, 480}, {}, {},
                                              Qt::AlignLeft | Qt::AlignTop, 8.25});
-    const QString first = tk::qs(data::classFootnote).section("**", 0, 0).trimmed();
+    const QString first = tk::qs(kFootnote).section("**", 0, 0).trimmed();
     footnote->setFixedWidth(QFontMetrics(footnote->font()).horizontalAdvance(first) + 4);
 
     families::frame(this, kUnbalanceFrame[0]);

@@ -18,6 +18,10 @@ using explainer::Look;
 constexpr Qt::Alignment kCentre = Qt::AlignCenter;
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
+// Names of the calculator's input and result; V and N are Latin letters.
+constexpr std::string_view kSpeed = "V (м/с)";
+constexpr std::string_view kRevolutions = "N (об/мин) ";
+
 const QColor kCalculatorBackground(230, 230, 255);
 
 const std::array<families::FrameDesign, 4> kFrames{{
@@ -71,7 +75,7 @@ void line(QWidget* frame, std::string_view name, int y) {
 }  // namespace
 
 Skorost::Skorost()
-    : tk::Window({"Skorost", tk::qs(data::speedWindowCaption), 7440, 3825, tk::Place::ScreenCentre, true}) {
+    : tk::Window({"Skorost", "Рабочая скорость", 7440, 3825, tk::Place::ScreenCentre, true}) {
     setFont(tk::sansSerif(8.25));
     explainer::build(this, {.frames = kFrames, .labels = kLabels});
     QWidget* wheels = explainer::holder(this, "Рамка2");
@@ -160,8 +164,8 @@ void Skorost::AE() {
 void Skorost::AB() {
     input_->setText({});
     const bool revolutions = revolutions_->isChecked();
-    inputName_->setText(tk::qs(revolutions ? data::speedInputV : data::speedInputN));
-    resultName_->setText(tk::qs(revolutions ? data::speedInputN : data::speedInputV));
+    inputName_->setText(tk::qs(revolutions ? kSpeed : kRevolutions));
+    resultName_->setText(tk::qs(revolutions ? kRevolutions : kSpeed));
 }
 
 void Skorost::AD() {

@@ -11,23 +11,29 @@ namespace {
 using explainer::LabelDesign;
 using explainer::Look;
 
+// Three paragraphs on what structure means, each opening with five spaces and closed by CR LF.
+constexpr std::string_view kExplanation =
+    "     Структура представляет собой отношение объема абразивного зерна в теле инструмента к объему материала связки и свободных пор, обозначается числом от 0 до 12. Чем больше число, тем пористей круг.\r\n"
+    "     Структуры 3-4 называются закрытыми и представляют плотные низкопористые круги, применяемые там, где требуется сохранить профиль круга.\r\n"
+    "     Открытые структуры 6-12, высокопористые круги используются в интенсивных операциях и выделяют меньше тепла. Рекомендуются для обработки материалов, чувствительных к теплу. Используются при шлифовании волокнистых материалов таких как резина или дерево.\r\n";
+
 const QColor kPurple(128, 0, 128);
 const QColor kGreen(0, 128, 0);
 
 const std::array<LabelDesign, 6> kLabels{{
-    {"Метка1", data::structureNumberHead, {120, 150, 1275, 690}, {}, kPurple},
-    {"Метка5", data::structureShareHead, {1470, 195, 5505, 255}, {}, kGreen, Qt::AlignRight | Qt::AlignVCenter},
+    {"Метка1", "№ структуры абразивного инструмента", {120, 150, 1275, 690}, {}, kPurple},
+    {"Метка5", "Объемное содержание абразивного зерна в круге, % ", {1470, 195, 5505, 255}, {}, kGreen, Qt::AlignRight | Qt::AlignVCenter},
     {"Метка2", "Метка2", {6990, 150, 735, 345}, {}, kGreen, Qt::AlignCenter, 9.75, Look::Cell},
-    {"Метка6", data::structureApplicationHead, {1470, 600, 2000, 255}, {}, QColor(64, 0, 0)},
+    {"Метка6", "Применение", {1470, 600, 2000, 255}, {}, QColor(64, 0, 0)},
     {"Метка3", "Метка3", {1470, 870, 6255, 1215}, {}, {}, Qt::AlignLeft | Qt::AlignTop, 9.75},
-    {"Метка4", data::structureExplanation, {135, 2220, 7575, 1815}, {}, {}, Qt::AlignLeft | Qt::AlignTop, 0,
+    {"Метка4", kExplanation, {135, 2220, 7575, 1815}, {}, {}, Qt::AlignLeft | Qt::AlignTop, 0,
      Look::Cell},
 }};
 
 }  // namespace
 
 Struktura::Struktura()
-    : tk::Window({"Struktura", tk::qs(data::structureWindowCaption), 7845, 4155, tk::Place::ScreenCentre, true}) {
+    : tk::Window({"Struktura", "Структура", 7845, 4155, tk::Place::ScreenCentre, true}) {
     setFont(tk::sansSerif(8.25));
     explainer::build(this, {.labels = kLabels});
 

@@ -81,18 +81,5 @@ inline constexpr std::array<UnbalanceClasses, 3> unbalanceClasses{{
     {"Б", "1 - 3"},
 }};
 
-// Fixed texts of the class window. The unbalance text has two paragraphs, each opening
-// with four spaces and ending with a space; the dashes are en dashes.
-inline constexpr std::string_view classWindowCaption = "Класс";
-inline constexpr std::string_view classTitle =  // Метка4
-    "Предельные отклонения размеров кругов для классов точности, мм";
-inline constexpr std::string_view classFootnote =  // Метка26
-    "*  кроме кругов типов 2 и 36 ** для кругов типов 2 и 36";
-inline constexpr std::string_view unbalanceTitle = "Классы неуравновешенности";  // Рамка5
-inline constexpr std::string_view unbalanceText =                                // Метка27
-    "    Как любое тело вращения, шлифовальные круги обладают неуравновешенностью. В зависимости от допустимых неуравновешенных масс устанавливаются четыре класса неуравновешенности шлифовальных кругов (ГОСТ 3060–86). Классу 1 соответствует минимальная, а классу 4 – максимальная неуравновешенность круга. \r\n"
-    "    В соответствии с ГОСТ 2424–83 круги изготавливают трех классов точности: АА, А и Б. Класс точности круга должен соответствовать классу его неуравновешенности. ";
-inline constexpr std::string_view accuracyClassHead = "Класс точности";             // Метка35
-inline constexpr std::string_view unbalanceClassHead = "Класс неуравновешенности";  // Метка34
 
 }  // namespace data

@@ -61,19 +61,7 @@ inline constexpr std::array<Bond, 19> bonds{{
 // The marking the window opens on ("К5").
 inline constexpr int defaultBondIndex = 3;
 
-// The kinds of bonds: four paragraphs, each opening with six spaces and closed by CR LF.
-inline constexpr std::string_view bondKindsText =
-    "      Связка - собственно связующее вещество и наполнители. Вид связки имеет определяющие значение для прочности и режимов работы абразивного инструмента.\r\n"
-    "      В производстве абразивного инструмента применяют два вида связок: неорганические (минерального происхождения) и органические. К органическим связкам относятся: бакелитовая, вулканитовая, глифталевая, эпоксидная, поливинилформалевая и полиэфирная.\r\n"
-    "      Неорганические связки: (керамическая и магнезиальная) обладают высокой огнеупорностью, водостойкостью, химической стойкостью и относительно высокой стойкостью.\r\n"
-    "      В зависимости от поведения в процессе термической обработки они делятся на плавящиеся (стекловидные) и спекающиеся (фарфоровидные). Общее название - керамические (обозначаются \"КПГ\" и \"КМ\"). Существуют так же связки, отверждающиеся без термической обработки (магнезиальные-\"М\"). Плавящиеся связки после остывания превращаются в стекло, спекающиеся расплавляются только частично и по своему составу и состоянию близки к фарфору.\r\n";
 
-// Fixed texts of the bond window.
-inline constexpr std::string_view bondWindowCaption = "Связка";
-inline constexpr std::string_view bondMarkingHead = "Маркировка";       // Метка3
-inline constexpr std::string_view bondNameHead = "Наименование";        // Метка4
-inline constexpr std::string_view bondApplicationHead = "Применение";   // Метка5
-inline constexpr std::string_view bondKindsHead = "Виды связок";        // Метка2
 
 // Name and application of the bond with exactly this marking.
 struct BondDisplay {

@@ -1,7 +1,7 @@
 #pragma once
 // Hardness grades: the grade list of the hardness window (Tverdost) with the degree of
-// hardness and the operations each group of grades suits, and the rules for choosing
-// the hardness of a wheel.
+// hardness and the operations each group of grades suits, and the shape that the text of
+// rules for choosing a wheel's hardness keeps.
 //
 // The degree is found by the exact entry text; the application by the list position.
 #include <array>
@@ -52,59 +52,6 @@ inline constexpr std::array<std::string_view, 5> hardnessApplications{{
 // Last list position of each application group but the hardest, which takes the rest.
 inline constexpr std::array<int, 4> hardnessApplicationLastIndex{{6, 8, 11, 13}};
 
-// The rules for choosing the hardness of a wheel: eleven numbered rules in 35 lines
-// broken by hand, every line ending in CR LF; a rule starts its line with six spaces
-// before its number, and a line broken inside a rule ends with a space.
-inline constexpr std::string_view hardnessRules =
-    "      1. Твердые материалы скорее истирают абразивные зерна, затупляют их. Удаление \r\n"
-    "затупившихся зерен и обновление режущей поверхности круга происходят тем легче, \r\n"
-    "чем мягче круг. Поэтому для шлифования твердых материалов (закаленной стали, \r\n"
-    "твердых сплавов, отбеленного чугуна) применяют более мягкие круги, а для мягких \r\n"
-    "материалов (незакаленной стали, мягкого чугуна) - более твердые, в которых зерна \r\n"
-    "удерживаются дольше и успевают полностью использовать свою режущую способность. \r\n"
-    "Исключение составляют вязкие цветные металлы и сплавы (медь, латунь, алюминий): \r\n"
-    "они быстро засаливают круг, поэтому их шлифуют мягкими кругами открытой структуры. \r\n"
-    "Закаленную сталь шлифуют кругами на 1-2 степени мягче, чем незакаленную.\r\n"
-    "      2. Чем больше площадь контакта круга с обрабатываемой поверхностью, тем мягче \r\n"
-    "должен быть круг: для шлифования торцом круга и для внутреннего шлифования круги \r\n"
-    "выбирают мягче, чем для шлифования периферией круга и круглого наружного шлифования.\r\n"
-    "      3. С увеличением окружной скорости круга толщина среза, снимаемого каждым \r\n"
-    "зерном, уменьшается и круг работает как более твердый, поэтому при скоростном \r\n"
-    "шлифовании берут круги мягче; с ростом скорости детали круг работает как более мягкий.\r\n"
-    "      4. Для обдирочного и предварительного шлифования с большим съемом металла \r\n"
-    "применяют более твердые круги, чем для чистового и отделочного шлифования.\r\n"
-    "      5. При шлифовании без охлаждения круг выбирают на 1-2 степени мягче, чем при \r\n"
-    "шлифовании с охлаждением, чтобы уменьшить нагрев детали и опасность прижогов.\r\n"
-    "      6. Прерывистые поверхности (с пазами, канавками, отверстиями) шлифуют более \r\n"
-    "твердыми кругами: зерна работают с ударами и быстрее выкрашиваются из связки.\r\n"
-    "      7. На автоматах и полуавтоматах, а также при шлифовании с автоматическим \r\n"
-    "контролем размеров круг должен дольше сохранять форму между правками, поэтому \r\n"
-    "применяют круги на 1-2 степени тверже, чем на станках с ручным управлением.\r\n"
-    "      8. Мелкозернистые круги выбирают мягче крупнозернистых: поры между мелкими \r\n"
-    "зернами меньше, быстрее забиваются стружкой, и круг засаливается.\r\n"
-    "      9. Для заточки и доводки режущего инструмента из быстрорежущей стали и твердых \r\n"
-    "сплавов, для шлифования тонкостенных деталей и материалов, склонных к прижогам и \r\n"
-    "трещинам, применяют мягкие и средне-мягкие круги, которые хорошо самозатачиваются \r\n"
-    "и меньше нагревают обрабатываемую поверхность.\r\n"
-    "      10. Круги на бакелитовой связке выбирают на 1-2 степени тверже, чем на \r\n"
-    "керамической: бакелитовая связка размягчается при нагреве и слабее держит зерна.\r\n"
-    "      11. Излишне мягкий круг неэкономичен: он быстро изнашивается, теряет форму и \r\n"
-    "требует частой правки. Поэтому выбирают самый твердый из кругов, которые \r\n"
-    "обеспечивают шлифование без прижогов и засаливания.\r\n";
-
-// Number of lines of each rule, first to last.
-inline constexpr std::array<int, 11> hardnessRuleLines{{9, 3, 3, 2, 2, 2, 3, 2, 4, 2, 3}};
-
-// Fixed texts of the hardness window.
-inline constexpr std::string_view hardnessWindowCaption = "Твердость";
-inline constexpr std::string_view hardnessGradeHead = "Обозначение*";         // Метка2
-inline constexpr std::string_view hardnessDegreeHead = "Степень твердости";   // Метка3
-inline constexpr std::string_view hardnessFootnote =                          // Метка6
-    "* Чем больше значение цифры в группе, тем тверже ";
-inline constexpr std::string_view hardnessApplicationHead = "Применение";     // Метка5
-inline constexpr std::string_view hardnessRulesTitle =                        // Рамка1
-    "При выборе твердости круга следует руководствоваться положениями:";
-
 // Degree of hardness of the grade with exactly this entry text, or nothing.
 std::optional<std::string_view> hardnessDegree(std::string_view entry);
 
@@ -146,6 +93,7 @@ constexpr bool hardnessRulesWellFormed(std::string_view text, const std::array<i
     return rule == static_cast<int>(linesPerRule.size()) && linesLeft == 0;
 }
 
+// Number of lines ended by CR LF.
 constexpr int lineCount(std::string_view text) {
     int n = 0;
     for (std::size_t i = 0; i + 1 < text.size(); ++i)
@@ -153,7 +101,5 @@ constexpr int lineCount(std::string_view text) {
     return n;
 }
 
-static_assert(hardnessRulesWellFormed(hardnessRules, hardnessRuleLines));
-static_assert(lineCount(hardnessRules) == 35);
 
 }  // namespace data

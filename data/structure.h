@@ -33,19 +33,7 @@ inline constexpr std::array<std::string_view, 8> structureApplications{{
 // Application (index into structureApplications) of each structure number.
 inline constexpr std::array<int, 13> structureApplicationOf{{0, 0, 0, 1, 2, 3, 3, 4, 5, 5, 6, 7, 7}};
 
-// Explanation of what structure means: three paragraphs, each opening with five spaces
-// and closed by CR LF.
-inline constexpr std::string_view structureExplanation =
-    "     Структура представляет собой отношение объема абразивного зерна в теле инструмента к объему материала связки и свободных пор, обозначается числом от 0 до 12. Чем больше число, тем пористей круг.\r\n"
-    "     Структуры 3-4 называются закрытыми и представляют плотные низкопористые круги, применяемые там, где требуется сохранить профиль круга.\r\n"
-    "     Открытые структуры 6-12, высокопористые круги используются в интенсивных операциях и выделяют меньше тепла. Рекомендуются для обработки материалов, чувствительных к теплу. Используются при шлифовании волокнистых материалов таких как резина или дерево.\r\n";
 
-// Fixed texts of the structure window.
-inline constexpr std::string_view structureWindowCaption = "Структура";
-inline constexpr std::string_view structureNumberHead = "№ структуры абразивного инструмента";  // Метка1
-inline constexpr std::string_view structureShareHead =                                          // Метка5
-    "Объемное содержание абразивного зерна в круге, % ";
-inline constexpr std::string_view structureApplicationHead = "Применение";                     // Метка6
 
 // Application text of structure n (0 to 12); the empty text for any other n.
 std::string_view structureApplication(int n);

@@ -97,10 +97,5 @@ std::optional<double> readCalculatorInput(std::string_view text);
 // the result is not finite or has more than 15 digits.
 std::string calculateSpeed(SpeedCalculation mode, std::string_view diameter, std::string_view input);
 
-// Fixed texts of the speed window. V and N are Latin letters; so are the first two
-// letters of the maximum-speed caption.
-inline constexpr std::string_view speedWindowCaption = "Рабочая скорость";
-inline constexpr std::string_view speedInputV = "V (м/с)";
-inline constexpr std::string_view speedInputN = "N (об/мин) ";
 
 }  // namespace data

@@ -47,16 +47,6 @@ TEST(Hardness, DegreeNeedsTheExactText) {
     }
 }
 
-TEST(Hardness, RulesTextOpensAsGivenAndEndsWithItsLastLine) {
-    EXPECT_TRUE(data::hardnessRules.starts_with(
-        "      1. Твердые материалы скорее истирают абразивные зерна, затупляют их. Удаление \r\n"));
-    EXPECT_TRUE(data::hardnessRules.ends_with(".\r\n"));
-    for (int n = 1; n <= 11; ++n)
-        EXPECT_NE(("\r\n" + std::string(data::hardnessRules)).find("\r\n      " + std::to_string(n) + ". "),
-                  std::string::npos)
-            << n;
-}
-
 // The shape check rejects each way a hand-edited rules text could go wrong.
 TEST(Hardness, RulesShapeCheckCatchesBrokenTexts) {
     constexpr std::array<int, 11> one{{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}};

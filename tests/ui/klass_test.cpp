@@ -37,7 +37,11 @@ TEST_F(KlassTest, OpensOnTheFirstRangeOfEachTable) {
     EXPECT_EQ(cells({"Метка35", "Метка30", "Метка28", "Метка29"}), QStringList({"Класс точности", "АА", "А", "Б"}));
     EXPECT_EQ(cells({"Метка34", "Метка33", "Метка32", "Метка31"}),
               QStringList({"Класс неуравновешенности", "1", "1 - 2", "1 - 3"}));
-    EXPECT_EQ(get<QLabel>("Метка27")->text(), tk::qs(data::unbalanceText));
+    const QStringList paragraphs = get<QLabel>("Метка27")->text().split("\r\n");
+    ASSERT_EQ(paragraphs.size(), 2);
+    EXPECT_TRUE(paragraphs[0].startsWith("    Как любое тело вращения,"));
+    EXPECT_TRUE(paragraphs[0].contains("(ГОСТ 3060–86)"));  // en dash
+    EXPECT_TRUE(paragraphs[1].endsWith("классу его неуравновешенности. "));
     EXPECT_EQ(get<QLabel>("Метка26")->text(), "*  кроме кругов типов 2 и 36 ** для кругов типов 2 и 36");
 }
 

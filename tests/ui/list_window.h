@@ -7,14 +7,6 @@
 
 namespace ui {
 
-// A fixed text whose lines end with CR LF as a multi-line text box holds it: one line a
-// paragraph, no empty line after the last.
-inline QString asShown(std::string_view text) {
-    QString shown = tk::qs(text).replace("\r\n", "\n");
-    if (shown.endsWith('\n')) shown.chop(1);
-    return shown;
-}
-
 class ListWindowTest : public OneWindowTest {
 protected:
     using OneWindowTest::OneWindowTest;

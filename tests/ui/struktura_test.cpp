@@ -22,7 +22,12 @@ TEST_F(StrukturaTest, OpensOnSevenAndExplainsStructure) {
     EXPECT_EQ(text("Метка1"), "№ структуры абразивного инструмента");
     EXPECT_EQ(text("Метка5"), "Объемное содержание абразивного зерна в круге, % ");
     EXPECT_EQ(text("Метка6"), "Применение");
-    EXPECT_EQ(text("Метка4"), tk::qs(data::structureExplanation));
+    const QStringList paragraphs = text("Метка4").split("\r\n");
+    ASSERT_EQ(paragraphs.size(), 4) << "three paragraphs, each closed by CR LF";
+    EXPECT_TRUE(paragraphs[0].startsWith("     Структура представляет собой отношение объема абразивного зерна"));
+    EXPECT_TRUE(paragraphs[1].startsWith("     Структуры 3-4 называются закрытыми"));
+    EXPECT_TRUE(paragraphs[2].endsWith("таких как резина или дерево."));
+    EXPECT_EQ(paragraphs[3], "");
     EXPECT_EQ(get<QLabel>("Метка4")->frameShape(), QFrame::Box);
 }
 

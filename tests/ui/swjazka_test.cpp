@@ -20,7 +20,10 @@ TEST_F(SwjazkaTest, OpensOnK5WithTheKindsOfBonds) {
     EXPECT_EQ(combo->text(), "К5");
     EXPECT_EQ(name(), "Керамическая");
     EXPECT_EQ(application(), applicationText(3));
-    EXPECT_EQ(get<QPlainTextEdit>("Текст2")->toPlainText(), ui::asShown(data::bondKindsText));
+    const QStringList kinds = get<QPlainTextEdit>("Текст2")->toPlainText().split('\n');
+    ASSERT_EQ(kinds.size(), 4);
+    for (const QString& paragraph : kinds) EXPECT_TRUE(paragraph.startsWith("      ") && paragraph[6] != ' ');
+    EXPECT_TRUE(kinds[3].contains("(обозначаются \"КПГ\" и \"КМ\")"));
     for (const auto& [label, text] : {std::pair{"Метка3", "Маркировка"}, {"Метка4", "Наименование"},
                                       {"Метка5", "Применение"}, {"Метка2", "Виды связок"}})
         EXPECT_EQ(get<QLabel>(label)->text(), text);

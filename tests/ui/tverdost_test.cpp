@@ -29,8 +29,14 @@ TEST_F(TverdostTest, OpensOnC2WithItsRowAndTheRulesAtTheirTop) {
     EXPECT_EQ(get<QGroupBox>("Рамка1")->title(), "При выборе твердости круга следует руководствоваться положениями:");
 
     auto* rules = get<QPlainTextEdit>("Текст1");
-    EXPECT_EQ(rules->toPlainText(), ui::asShown(data::hardnessRules));
-    EXPECT_EQ(rules->document()->blockCount(), 35);
+    // Eleven rules in 35 hand-broken lines, the first as the rules always open.
+    const QStringList lines = rules->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 35);
+    EXPECT_EQ(lines[0], "      1. Твердые материалы скорее истирают абразивные зерна, затупляют их. Удаление ");
+    int rule = 0;
+    for (const QString& line : lines)
+        if (line.startsWith("      ")) EXPECT_TRUE(line.startsWith(QString("      %1. ").arg(++rule))) << line.toStdString();
+    EXPECT_EQ(rule, 11);
     EXPECT_EQ(rules->verticalScrollBar()->value(), 0);
     EXPECT_GT(rules->verticalScrollBar()->maximum(), 0) << "the rules are longer than their box and scroll";
 }
