@@ -11,7 +11,13 @@
 #include "toolkit/registry.h"
 #include "toolkit/toolkit.h"
 #include "characteristics/marka.h"
+#include "characteristics/klass.h"
+#include "characteristics/skorost.h"
+#include "characteristics/struktura.h"
+#include "characteristics/swjazka.h"
+#include "characteristics/tverdost.h"
 #include "characteristics/zerno.h"
+#include "characteristics/zwuk.h"
 #include "coated/swod_shkurka.h"
 #include "standards/sootwet.h"
 #include "wheels/designation_examples.h"
@@ -53,6 +59,12 @@ void registerWindows() {
     // Abrasive characteristics.
     add<Marka>(r);
     add<Zerno>(r);
+    add<Tverdost>(r);
+    add<Zwuk>(r);
+    add<Struktura>(r);
+    add<Swjazka>(r);
+    add<Klass>(r);
+    add<Skorost>(r);
     // Other bonded tools.
     add<Tip41>(r);
     // Coated abrasives.
