@@ -6,7 +6,6 @@
 #include <optional>
 #include <string_view>
 
-#include "data/correspondence.h"
 #include "data/grid.h"
 #include "data/merged_table.h"
 
