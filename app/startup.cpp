@@ -13,6 +13,9 @@
 #include "characteristics/zerno.h"
 #include "coated/swod_shkurka.h"
 #include "standards/sootwet.h"
+#include "tools/bars.h"
+#include "tools/heads.h"
+#include "tools/segments.h"
 #include "wheels/designation_examples.h"
 #include "wheels/obozn.h"
 #include "wheels/tip1.h"
@@ -45,6 +48,11 @@ void registerWindows() {
     add<Marka>(r);
     add<Zerno>(r);
     // Other bonded tools.
+    add<Tip_AW>(r);
+    add<Tochn_gol>(r);
+    add<Tip_seg>(r);
+    add<Tip_brus>(r);
+    add<Klass_brus>(r);
     // Coated abrasives.
     add<Swod_shkurka>(r);
     // Correspondence of standards.

@@ -216,7 +216,7 @@ inline constexpr std::array<BarFormTolerance, 4> kBarFormTolerances{{
 inline constexpr std::array<GridCell, 4 + 12> kBarFormCells = [] {
     std::array<GridCell, 16> cells{{
         {"Длина бруска, мм", 0, 0, 2},
-        {"Допуск формы, мм, для брусков типов", 0, 1, 1, 2},
+        {"Допуск формы, мм, для типов", 0, 1, 1, 2},
         {"БКв; БП", 1, 1},
         {"БКр; БПкр; БТ", 1, 2},
     }};
@@ -228,7 +228,7 @@ inline constexpr std::array<GridCell, 4 + 12> kBarFormCells = [] {
     }
     return cells;
 }();
-inline constexpr GridPicture kBarFormTable{{kBarFormCells, 6, 3, 2}, 5700, 1620};
+inline constexpr GridPicture kBarFormTable{{kBarFormCells, 6, 3, 2}, 5700, 1440};
 
 static_assert(noEmptyText(kBarSquareRows) && noEmptyText(kBarFlatRows));
 static_assert(isWellFormed(kBarSquareTable.grid) && isWellFormed(kBarFlatTable.grid));

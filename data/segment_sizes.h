@@ -82,12 +82,12 @@ inline constexpr TextRows<4, 2> kSeg8Rows{{
 inline constexpr std::array<std::string_view, 1> kSeg11Heading{"H"};
 inline constexpr TextRows<1, 1> kSeg11Rows{{{"80; 100; 120"}}};
 
-inline constexpr GridPicture kSegSpTable = headedRunsPicture<kSegSpHeading, kSegSpRows>(2100, 240);
-inline constexpr GridPicture kSeg1Table = headedRunsPicture<kSeg1Heading, kSeg1Rows>(3000);
-inline constexpr GridPicture kSeg2Table = headedRunsPicture<kSeg2Heading, kSeg2Rows>(3000);
-inline constexpr GridPicture kSeg3Table = headedRunsPicture<kSeg3Heading, kSeg3Rows>(3000);
-inline constexpr GridPicture kSeg4Table = headedRunsPicture<kSeg4Heading, kSeg4Rows>(3000);
-inline constexpr GridPicture kSeg5Table = headedRunsPicture<kSeg5Heading, kSeg5Rows>(3000, 300);
+inline constexpr GridPicture kSegSpTable = headedRunsPicture<kSegSpHeading, kSegSpRows>(2520, 240);
+inline constexpr GridPicture kSeg1Table = headedRunsPicture<kSeg1Heading, kSeg1Rows>(2520);
+inline constexpr GridPicture kSeg2Table = headedRunsPicture<kSeg2Heading, kSeg2Rows>(2520);
+inline constexpr GridPicture kSeg3Table = headedRunsPicture<kSeg3Heading, kSeg3Rows>(2520);
+inline constexpr GridPicture kSeg4Table = headedRunsPicture<kSeg4Heading, kSeg4Rows>(2520);
+inline constexpr GridPicture kSeg5Table = headedRunsPicture<kSeg5Heading, kSeg5Rows>(2520, 420);
 inline constexpr GridPicture kSeg8Table = headedRunsPicture<kSeg8Heading, kSeg8Rows>(2400);
 inline constexpr GridPicture kSeg11Table = headedRunsPicture<kSeg11Heading, kSeg11Rows>(1200);
 
