@@ -32,21 +32,22 @@ const families::TableWindowDesign& tipAwDesign() {
 
 // Places in the window: the type pictures share one place under the list.
 constexpr tk::Tw kTypePicture{3540, 1020, 4650, 4410};
-constexpr int kTypeDrawingTw = 2040;  // height of the drawing at the top of a type picture
 
-// A type picture: the drawing of the head on its shank and its size table under it, on white.
+// A type picture: the drawing of the head on its shank and its size table under it, on white;
+// the drawing takes the room the table leaves.
 QWidget* typePicture(QWidget* parent, const data::HeadType& type) {
     auto* picture = new QFrame(parent);
     picture->setObjectName(tk::qs(type.picture));
     picture->setFrameStyle(QFrame::Box | QFrame::Plain);
     picture->setGeometry(kTypePicture.px());
     tk::setBackground(picture, Qt::white);
+    const data::GridPicture& t = *type.table;
+    const int tableTop = kTypePicture.h - t.heightTwips - 150;
     auto* drawing = new art::ToolDrawing(picture);
     drawing->setDrawing(data::findToolDrawing(type.picture));
-    drawing->setGeometry(tk::twips(30, 30, kTypePicture.w - 60, kTypeDrawingTw));
-    const data::GridPicture& t = *type.table;
+    drawing->setGeometry(tk::twips(30, 30, kTypePicture.w - 60, tableTop - 90));
     families::table(picture, {.name = {}, .picture = &t, .xTw = (kTypePicture.w - t.widthTwips) / 2,
-                              .yTw = kTypeDrawingTw + 90});
+                              .yTw = tableTop});
     return picture;
 }
 
