@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QScrollBar>
+#include <map>
 
 #include "art/tool_drawing.h"
 #include "tests/ui/support.h"
@@ -13,9 +14,16 @@
 
 namespace {
 
-// Opens `window` by a button of a designation example, as a user reaches it.
+// Opens `window` as a user reaches it: the main window's button of the tool opens its
+// designation example, whose `button` opens the window.
 tk::Window* openFrom(const QString& example, const QString& button, const QString& window) {
-    if (!tk::show(example)) return nullptr;
+    const std::map<QString, QString> swodButtons{
+        {"Primer_gol", "Комманда4"}, {"Primer_seg", "Комманда5"}, {"Primer_brus", "Комманда6"}};
+    if (!tk::show("Swod")) return nullptr;
+    auto* toExample = ui::find<QAbstractButton>("Swod", swodButtons.at(example));
+    if (!toExample) return nullptr;
+    QTest::mouseClick(toExample, Qt::LeftButton);
+    ui::settle();
     auto* b = ui::find<QAbstractButton>(example, button);
     if (!b) return nullptr;
     QTest::mouseClick(b, Qt::LeftButton);
