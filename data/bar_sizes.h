@@ -1,8 +1,7 @@
 #pragma once
 // Grinding bars: the five shape types (entry, name, drawing, size table, heading
 // strip and scroll step), the layout of the bar window that follows the chosen table,
-// the form tolerances by length and the text on the accuracy classes. Sizes in
-// millimetres; values in parentheses are not recommended.
+// and the form tolerances by length. Sizes in millimetres; values in parentheses are not recommended.
 #include <array>
 #include <optional>
 #include <string_view>
@@ -109,21 +108,24 @@ inline constexpr TextRows<2, 3> kBarHalfRoundRows{{
 }};
 
 // The two long tables are 3600 twips wide (the strip above them) and as tall as their
-// pictures; the short ones 1035 twips.
-inline constexpr GridPicture kBarSquareTable{{kRunCells<kBarSquareRows>, 16, 2}, 3600, 3975};   // И_БКва
-inline constexpr GridPicture kBarFlatTable{{kRunCells<kBarFlatRows>, 51, 3}, 3600, 12630};      // И_БПа
+// pictures; the short ones 1035 twips. The lengths take the wider column; the thicknesses
+// of the rectangular bars, with their long runs, the widest.
+inline constexpr std::array<int, 2> kBarTwoColumns{1, 2};
+inline constexpr std::array<int, 3> kBarFlatColumns{1, 4, 3};
+inline constexpr GridPicture kBarSquareTable{{kRunCells<kBarSquareRows>, 16, 2, 0, kBarTwoColumns}, 3600, 3975};   // И_БКва
+inline constexpr GridPicture kBarFlatTable{{kRunCells<kBarFlatRows>, 51, 3, 0, kBarFlatColumns}, 3600, 12630};      // И_БПа
 inline constexpr GridPicture kBarTriangleTable =
-    headedRunsPicture<kBarTriangleHeading, kBarTriangleRows>(3600, 0, 1035);        // И_БТа
+    headedRunsPicture<kBarTriangleHeading, kBarTriangleRows>(3600, 0, 1035, kBarTwoColumns);        // И_БТа
 inline constexpr GridPicture kBarRoundTable =
-    headedRunsPicture<kBarRoundHeading, kBarRoundRows>(3600, 0, 1035);              // И_БКра
+    headedRunsPicture<kBarRoundHeading, kBarRoundRows>(3600, 0, 1035, kBarTwoColumns);              // И_БКра
 inline constexpr GridPicture kBarHalfRoundTable =
-    headedRunsPicture<kBarRoundHeading, kBarHalfRoundRows>(3600, 0, 1035);          // И_БПкра
+    headedRunsPicture<kBarRoundHeading, kBarHalfRoundRows>(3600, 0, 1035, kBarTwoColumns);          // И_БПкра
 
 // Heading strips above the two long tables.
 inline constexpr std::array<GridCell, 2> kBarSquareStripCells{{{"B = C", 0, 0}, {"L", 0, 1}}};
 inline constexpr std::array<GridCell, 3> kBarFlatStripCells{{{"B", 0, 0}, {"C", 0, 1}, {"L", 0, 2}}};
-inline constexpr GridPicture kBarSquareStrip{{kBarSquareStripCells, 1, 2, 1}, 3600, 285};  // И_БКвб
-inline constexpr GridPicture kBarFlatStrip{{kBarFlatStripCells, 1, 3, 1}, 3600, 285};      // И_БПб
+inline constexpr GridPicture kBarSquareStrip{{kBarSquareStripCells, 1, 2, 1, kBarTwoColumns}, 3600, 285};  // И_БКвб
+inline constexpr GridPicture kBarFlatStrip{{kBarFlatStripCells, 1, 3, 1, kBarFlatColumns}, 3600, 285};      // И_БПб
 
 // ---- The types ----
 
@@ -179,23 +181,7 @@ constexpr BarLayout barLayout(const BarType* type) {
 // Top of the table picture in its box for a scroll value and step.
 constexpr int barTableTopTwips(int value, int stepTwips) { return value * stepTwips; }
 
-// ---- Accuracy classes and form tolerances ----
-
-inline constexpr std::array<std::string_view, 9> kBarClassLines{
-    "1. Бруски должны изготавливаться классов точности А и Б.",
-    "2. Предельные отклонения брусков класса точности А должны соответствовать следующим квалитетам:",
-    "- бруски типов БКв, БП размерами до  30 мм . . ± IT14/2;",
-    "- бруски типов БКв, БП размерами св. 30 мм . . ± IT15/2;",
-    "- бруски прочив типов  . . . . . . . . . . . . . . . . . . . ± IT16/2.",
-    "3. Предельные отклонения брусков класса точности Б должны соответствовать следующим квалитетам:",
-    "- бруски типов БКв, БП размерами до  18 мм . . ± IT15/2;",
-    "- бруски типов БКв, БП размерами св. 18 мм . . ± IT16/2;",
-    "- бруски прочив типов  . . . . . . . . . . . . . . . . . . . ± IT17/2.",
-};
-
-inline constexpr std::string_view kBarFormLead =
-    "Допуск параллельности, вогнутость или выпуклость плоских поверхностей или образующей "
-    "цилиндрических поверхностей брусков не должны превышать значений, указанных в таблице:";
+// ---- Form tolerances ----
 
 // Form tolerance by bar length: for types БКв, БП and for types БКр, БПкр, БТ.
 struct BarFormTolerance {
@@ -228,7 +214,8 @@ inline constexpr std::array<GridCell, 4 + 12> kBarFormCells = [] {
     }
     return cells;
 }();
-inline constexpr GridPicture kBarFormTable{{kBarFormCells, 6, 3, 2}, 5700, 1440};
+inline constexpr std::array<int, 3> kBarFormColumns{5, 4, 4};
+inline constexpr GridPicture kBarFormTable{{kBarFormCells, 6, 3, 2, kBarFormColumns}, 5700, 1440};
 
 static_assert(noEmptyText(kBarSquareRows) && noEmptyText(kBarFlatRows));
 static_assert(isWellFormed(kBarSquareTable.grid) && isWellFormed(kBarFlatTable.grid));

@@ -96,9 +96,6 @@ inline constexpr std::array<HeadType, 6> kHeadTypes{{
 // Index of the listed type whose entry is exactly `entry`, or nothing.
 std::optional<std::size_t> findHeadType(std::string_view entry);
 
-inline constexpr std::string_view kHeadFootnote =
-    "Размеры, заключенные в скобках, применять не рекомендуется.";
-
 // ---- Type AW (cylindrical) ----
 
 // One row of the AW table: outer diameter, height, bore diameter, bore depth.
@@ -174,12 +171,14 @@ constexpr Joins<4, 47> awJoins() {
 
 inline constexpr Joins<4, 47> kAwJoins = awJoins();
 inline constexpr auto kAwCells = mergedCells<mergedCellCount(kAwJoins, false)>(kAwRows, kAwJoins);
-inline constexpr GridPicture kAwTable{{kAwCells, 47, 4}, 2745, 11895};  // Изображение2
+// The bore column holds the longest runs of values.
+inline constexpr std::array<int, 4> kAwColumns{3, 4, 6, 3};
+inline constexpr GridPicture kAwTable{{kAwCells, 47, 4, 0, kAwColumns}, 2745, 11895};  // Изображение2
 
 // The heading strip above the viewport.
 inline constexpr std::array<GridCell, 4> kAwHeadingCells{{
     {"D", 0, 0}, {"H", 0, 1}, {"d", 0, 2}, {"h", 0, 3}}};
-inline constexpr GridPicture kAwHeadingStrip{{kAwHeadingCells, 1, 4, 1}, 2745, 285};  // Изображение3
+inline constexpr GridPicture kAwHeadingStrip{{kAwHeadingCells, 1, 4, 1, kAwColumns}, 2745, 285};  // Изображение3
 
 // The viewport that clips the AW table (Рисунок1) and its scroll bar (ВСкролинг1).
 inline constexpr ScrolledViewport kAwViewport{2775, 3135, 10, -875};

@@ -5,6 +5,7 @@
 // them at compile time.
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "data/grid.h"
@@ -57,15 +58,17 @@ constexpr std::array<GridCell, N> mergedCells(const TextRows<C, R>& rows, const 
 
 // The cells of a table with a heading row whose equal values run into one cell, and
 // that table as a picture of the given width, its rows of the given height (or, with
-// a total height, sharing that).
+// a total height, sharing that), its columns sharing the width by the weights (empty:
+// equally).
 template <const auto& Heading, const auto& Rows>
 inline constexpr auto kHeadedRunCells =
     mergedCells<mergedCellCount(equalRuns(Rows), true)>(Rows, equalRuns(Rows), &Heading);
 
 template <const auto& Heading, const auto& Rows>
-constexpr GridPicture headedRunsPicture(int widthTwips, int rowTwips = 255, int heightTwips = 0) {
+constexpr GridPicture headedRunsPicture(int widthTwips, int rowTwips = 255, int heightTwips = 0,
+                                        std::span<const int> columnWeights = {}) {
     const int rows = static_cast<int>(Rows.size()) + 1;
-    return {{kHeadedRunCells<Heading, Rows>, rows, static_cast<int>(Heading.size()), 1}, widthTwips,
+    return {{kHeadedRunCells<Heading, Rows>, rows, static_cast<int>(Heading.size()), 1, columnWeights}, widthTwips,
             heightTwips > 0 ? heightTwips : rows * rowTwips};
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // Grinding segments: the twelve shape types (list entry, name, drawing) and the size
-// tables of the eight types that have a size series, with the accuracy notes shown
-// beside them. Sizes in millimetres.
+// tables of the eight types that have a size series. Sizes in millimetres.
 #include <array>
 #include <optional>
 #include <string_view>
@@ -82,12 +81,18 @@ inline constexpr TextRows<4, 2> kSeg8Rows{{
 inline constexpr std::array<std::string_view, 1> kSeg11Heading{"H"};
 inline constexpr TextRows<1, 1> kSeg11Rows{{{"80; 100; 120"}}};
 
-inline constexpr GridPicture kSegSpTable = headedRunsPicture<kSegSpHeading, kSegSpRows>(2520, 240);
+// Column shares where the values are of uneven length: the lengths of the rectangular
+// and trapezoidal types, the pairs of lengths of type 4С.
+inline constexpr std::array<int, 3> kSegSpColumns{3, 2, 4};
+inline constexpr std::array<int, 5> kSeg4Columns{3, 2, 2, 2, 2};
+inline constexpr std::array<int, 4> kSeg5Columns{2, 2, 2, 5};
+
+inline constexpr GridPicture kSegSpTable = headedRunsPicture<kSegSpHeading, kSegSpRows>(2520, 240, 0, kSegSpColumns);
 inline constexpr GridPicture kSeg1Table = headedRunsPicture<kSeg1Heading, kSeg1Rows>(2520);
 inline constexpr GridPicture kSeg2Table = headedRunsPicture<kSeg2Heading, kSeg2Rows>(2520);
 inline constexpr GridPicture kSeg3Table = headedRunsPicture<kSeg3Heading, kSeg3Rows>(2520);
-inline constexpr GridPicture kSeg4Table = headedRunsPicture<kSeg4Heading, kSeg4Rows>(2520);
-inline constexpr GridPicture kSeg5Table = headedRunsPicture<kSeg5Heading, kSeg5Rows>(2520, 420);
+inline constexpr GridPicture kSeg4Table = headedRunsPicture<kSeg4Heading, kSeg4Rows>(2520, 255, 0, kSeg4Columns);
+inline constexpr GridPicture kSeg5Table = headedRunsPicture<kSeg5Heading, kSeg5Rows>(2520, 420, 0, kSeg5Columns);
 inline constexpr GridPicture kSeg8Table = headedRunsPicture<kSeg8Heading, kSeg8Rows>(2400);
 inline constexpr GridPicture kSeg11Table = headedRunsPicture<kSeg11Heading, kSeg11Rows>(1200);
 
@@ -118,18 +123,6 @@ inline constexpr std::array<SegmentType, 12> kSegmentTypes{{
 
 // Index of the type whose entry is exactly `entry` (leading spaces included), or nothing.
 std::optional<std::size_t> findSegmentType(std::string_view entry);
-
-// The accuracy notes beside the tables, line by line.
-inline constexpr std::array<std::string_view, 7> kSegmentNotes{
-    "1. Сегменты должны изготавливаться классов точности А и Б.",
-    "2. Предельные отклонения линейных размеров для сегментов должны соответствовать следующим квалитетам:",
-    "± IT16/2 - для класса точности А;",
-    "± IT17/2 - для класса точности Б.",
-    "Примечание. Для сегментов типов 1С, 2С и 7С предельные отклонения указаны для разности r - r1.",
-    "3. Предельные отклонения угловых размеров не должны превышать +2°.",
-    "4. Допуск параллельности, вогнутость или выпусклость плоских поверхностей или образующей "
-    "цилиндрических поверхностей сегментов не более 1,0 мм.",
-};
 
 namespace segment_checks {
 constexpr int tableCount() {

@@ -34,11 +34,6 @@ const tk::ViewportDesign kTableDesign{
     .header = "Изображение2",
 };
 
-std::vector<int> columnWeights(const data::GridPicture* table) {
-    if (table == &data::kBarFlatTable || table == &data::kBarFlatStrip) return {1, 4, 3};
-    return {1, 2};
-}
-
 }  // namespace
 
 Tip_brus::Tip_brus() : families::TableWindow(tipBrusDesign()) {
@@ -65,10 +60,10 @@ void Tip_brus::AA() {
     if (type) {
         drawing_->setDrawing(data::findToolDrawing(type->drawing));
         name_->setText(tk::qs(type->name));
-        table_->setPicture(*type->table, columnWeights(type->table));
+        table_->setPicture(*type->table);
         if (type->strip)
             if (auto* strip = table_->header()->findChild<tk::Grid*>())
-                strip->setPicture(*type->strip, columnWeights(type->strip));
+                strip->setPicture(*type->strip);
     }
     const data::BarLayout layout = data::barLayout(type);
     table_->setRange(data::kBarScrollMax, layout.stepTwips);
@@ -81,6 +76,21 @@ void Tip_brus::AA() {
 // ---- Klass_brus ----
 
 namespace {
+
+constexpr std::string_view kClassText =
+    "1. Бруски должны изготавливаться классов точности А и Б.\n"
+    "2. Предельные отклонения брусков класса точности А должны соответствовать следующим квалитетам:\n"
+    "- бруски типов БКв, БП размерами до  30 мм . . ± IT14/2;\n"
+    "- бруски типов БКв, БП размерами св. 30 мм . . ± IT15/2;\n"
+    "- бруски прочив типов  . . . . . . . . . . . . . . . . . . . ± IT16/2.\n"
+    "3. Предельные отклонения брусков класса точности Б должны соответствовать следующим квалитетам:\n"
+    "- бруски типов БКв, БП размерами до  18 мм . . ± IT15/2;\n"
+    "- бруски типов БКв, БП размерами св. 18 мм . . ± IT16/2;\n"
+    "- бруски прочив типов  . . . . . . . . . . . . . . . . . . . ± IT17/2.";
+
+constexpr std::string_view kFormLead =
+    "Допуск параллельности, вогнутость или выпуклость плоских поверхностей или образующей "
+    "цилиндрических поверхностей брусков не должны превышать значений, указанных в таблице:";
 
 const families::TableWindowDesign& klassBrusDesign() {
     static const families::TableWindowDesign d{
@@ -95,14 +105,13 @@ const families::TableWindowDesign& klassBrusDesign() {
 Klass_brus::Klass_brus() : families::TableWindow(klassBrusDesign()) {
     setFont(tk::sansSerif(8.25, false));
     classes_ = families::frame(this, {"Рамка1", "", {120, 60, 6285, 2880}, {}});
-    tk::label(classes_, "Метка1", tools::lines(data::kBarClassLines), tk::twips(120, 120, 6045, 2700));
+    tk::label(classes_, "Метка1", tk::qs(kClassText), tk::twips(120, 120, 6045, 2700));
     form_ = families::frame(this, {"Рамка2", "", {120, 3000, 6285, 2310}, {}});
-    tk::label(form_, "Метка2", tk::qs(data::kBarFormLead), tk::twips(120, 120, 6045, 645));
+    tk::label(form_, "Метка2", tk::qs(kFormLead), tk::twips(120, 120, 6045, 645));
     families::table(form_, {.name = "Изображение1",
                             .picture = &data::kBarFormTable,
                             .xTw = (6285 - data::kBarFormTable.widthTwips) / 2,
-                            .yTw = 780,
-                            .columnWeights = {5, 4, 4}});
+                            .yTw = 780});
 }
 
 void Klass_brus::load() {

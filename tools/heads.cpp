@@ -13,12 +13,9 @@ namespace {
 
 // ---- Tip_AW ----
 
-// The AW table: the bore column holds the longest runs of values.
-const std::vector<int> kAwColumns{3, 4, 6, 3};
-
 constexpr std::array<families::NoteDesign, 2> kHeadNotes{{
     {"Метка1", "Прочие типы шлифовальных головок", {3540, 120, 4650, 255}},
-    {"Метка18", data::kHeadFootnote, {3540, 5490, 4650, 450}},
+    {"Метка18", "Размеры, заключенные в скобках, применять не рекомендуется.", {3540, 5490, 4650, 450}},
 }};
 
 const families::TableWindowDesign& tipAwDesign() {
@@ -67,8 +64,7 @@ Tip_AW::Tip_AW() : families::TableWindow(tipAwDesign()) {
                               .headerHeightTw = data::kAwHeadingStrip.heightTwips,
                               .header = "Изображение3"},
                  .body = &data::kAwTable,
-                 .header = &data::kAwHeadingStrip,
-                 .columnWeights = kAwColumns});
+                 .header = &data::kAwHeadingStrip});
 
     // Right: the other types, one picture at a time.
     name_ = tk::label(this, "Метка2", "Метка2", tk::twips(4755, 420, 3435, 480), Qt::AlignLeft | Qt::AlignVCenter);

@@ -9,11 +9,20 @@
 
 namespace {
 
+// The accuracy notes beside the tables.
+constexpr std::string_view kNotesText =
+    "1. Сегменты должны изготавливаться классов точности А и Б.\n"
+    "2. Предельные отклонения линейных размеров для сегментов должны соответствовать следующим квалитетам:\n"
+    "± IT16/2 - для класса точности А;\n"
+    "± IT17/2 - для класса точности Б.\n"
+    "Примечание. Для сегментов типов 1С, 2С и 7С предельные отклонения указаны для разности r - r1.\n"
+    "3. Предельные отклонения угловых размеров не должны превышать +2°.\n"
+    "4. Допуск параллельности, вогнутость или выпусклость плоских поверхностей или образующей "
+    "цилиндрических поверхностей сегментов не более 1,0 мм.";
+
 const families::TableWindowDesign& tipSegDesign() {
-    static const QString notes = tools::lines(data::kSegmentNotes);
-    static const std::string notesText = tk::us(notes);
     static const std::array<families::NoteDesign, 1> kNotes{{
-        {"Метка2", notesText, {2760, 2640, 3375, 4080}, {}, {}, Qt::AlignLeft | Qt::AlignTop},
+        {"Метка2", kNotesText, {2760, 2640, 3375, 4080}, {}, {}, Qt::AlignLeft | Qt::AlignTop},
     }};
     static const families::TableWindowDesign d{
         .window = {"Tip_seg", "Типы и размеры сегментов", 6255, 6840},
@@ -23,16 +32,8 @@ const families::TableWindowDesign& tipSegDesign() {
     return d;
 }
 
-// The size tables share one place under the drawing, on the left of the notes; the long
-// lengths of the trapezoidal type get the widest column.
+// The size tables share one place under the drawing, on the left of the notes.
 constexpr int kTablesX = 120, kTablesY = 2640;
-
-std::vector<int> columnWeights(const data::SegmentType& t) {
-    if (t.table == &data::kSeg5Table) return {2, 2, 2, 5};
-    if (t.table == &data::kSeg4Table) return {3, 2, 2, 2, 2};
-    if (t.table == &data::kSegSpTable) return {3, 2, 4};
-    return {};
-}
 
 }  // namespace
 
@@ -47,8 +48,7 @@ Tip_seg::Tip_seg() : families::TableWindow(tipSegDesign()) {
         tables_.add(families::table(this, {.name = t.tableName,
                                            .picture = t.table,
                                            .xTw = kTablesX,
-                                           .yTw = kTablesY,
-                                           .columnWeights = columnWeights(t)}));
+                                           .yTw = kTablesY}));
     }
     types_ = tools::typeList(
         this, {.design = {.name = "Комбо1",

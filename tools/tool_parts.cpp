@@ -23,10 +23,4 @@ tk::ComboBox* typeList(QWidget* parent, TypeList list) {
     return combo;
 }
 
-QString lines(std::span<const std::string_view> texts) {
-    QStringList out;
-    for (std::string_view t : texts) out << tk::qs(t);
-    return out.join('\n');
-}
-
 }  // namespace tools

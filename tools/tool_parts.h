@@ -28,7 +28,4 @@ struct TypeList {
 };
 tk::ComboBox* typeList(QWidget* parent, TypeList list);
 
-// The fixed text of a label written line by line.
-QString lines(std::span<const std::string_view> texts);
-
 }  // namespace tools
