@@ -138,6 +138,8 @@ constexpr bool tableNamesMatch() {
 }  // namespace segment_checks
 
 static_assert(segment_checks::tableCount() == 8 && segment_checks::tableNamesMatch());
+static_assert(noEmptyText(kSegSpRows) && noEmptyText(kSeg1Rows) && noEmptyText(kSeg2Rows) && noEmptyText(kSeg3Rows));
+static_assert(noEmptyText(kSeg4Rows) && noEmptyText(kSeg5Rows) && noEmptyText(kSeg8Rows) && noEmptyText(kSeg11Rows));
 static_assert(isWellFormed(kSegSpTable.grid) && isWellFormed(kSeg1Table.grid) && isWellFormed(kSeg2Table.grid));
 static_assert(isWellFormed(kSeg3Table.grid) && isWellFormed(kSeg4Table.grid) && isWellFormed(kSeg5Table.grid));
 static_assert(isWellFormed(kSeg8Table.grid) && isWellFormed(kSeg11Table.grid));

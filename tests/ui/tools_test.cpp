@@ -260,7 +260,9 @@ TEST_F(TipBrusTest, HeightStripAndBarFollowTheTypeAndTheScrollResets) {
 
 // ---- Klass_brus ----
 
-TEST_F(TipBrusTest, ClassWindowOpensFromTheBarExampleWithItsTexts) {
+using KlassBrusTest = ui::WindowTest;
+
+TEST_F(KlassBrusTest, OpensFromTheBarExampleWithItsTexts) {
     tk::Window* w = openFrom("Primer_brus", "Комманда9", "Klass_brus");
     ASSERT_NE(w, nullptr);
     const QString text = ui::find<QLabel>("Klass_brus", "Метка1")->text();
