@@ -20,6 +20,9 @@
 #include "characteristics/zwuk.h"
 #include "coated/swod_shkurka.h"
 #include "standards/sootwet.h"
+#include "tools/bars.h"
+#include "tools/heads.h"
+#include "tools/segments.h"
 #include "wheels/designation_examples.h"
 #include "wheels/obozn.h"
 #include "wheels/tip1.h"
@@ -67,6 +70,11 @@ void registerWindows() {
     add<Skorost>(r);
     // Other bonded tools.
     add<Tip41>(r);
+    add<Tip_AW>(r);
+    add<Tochn_gol>(r);
+    add<Tip_seg>(r);
+    add<Tip_brus>(r);
+    add<Klass_brus>(r);
     // Coated abrasives.
     add<Swod_shkurka>(r);
     // Correspondence of standards.
