@@ -1,0 +1,588 @@
+#pragma once
+// Dimension tables of the wheel types whose window shows the section drawing and the table
+// of sizes without lists (types 3, 5, 7, 10, 11, 12, 14, 23 and 26), and the design of those
+// windows: caption, size, where the drawing, the note and the table stand, and how the four
+// tall tables scroll under their strip of column headings.
+//
+// Sizes are in millimetres, angles in degrees. A size in parentheses is not recommended.
+// Where a cell holds two sizes ("2; 3") they pair, in order, with the two sizes of the other
+// such cell of the row. Within one diameter, a value that repeats in consecutive rows is
+// written once across them (a merged cell).
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "data/grid.h"
+#include "data/numbers.h"
+#include "data/wheel_sections.h"
+
+namespace data {
+
+// ---- Building a table grid from its rows ----
+
+template <std::size_t R, std::size_t C>
+using SizeRows = std::array<std::array<std::string_view, C>, R>;
+
+namespace size_tables {
+
+// Row r continues the cell of column c above it: same diameter, same text.
+template <std::size_t R, std::size_t C>
+constexpr bool continues(const SizeRows<R, C>& rows, std::size_t r, std::size_t c) {
+    return r > 0 && rows[r][0] == rows[r - 1][0] && rows[r][c] == rows[r - 1][c];
+}
+
+}  // namespace size_tables
+
+// Number of grid cells the rows make, with the heading row when there is one.
+template <std::size_t R, std::size_t C>
+constexpr std::size_t sizeCellCount(const SizeRows<R, C>& rows, bool headed) {
+    std::size_t n = headed ? C : 0;
+    for (std::size_t r = 0; r < R; ++r)
+        for (std::size_t c = 0; c < C; ++c) n += size_tables::continues(rows, r, c) ? 0 : 1;
+    return n;
+}
+
+// The cells of a size table: the headings as row 0 when given (then the sizes start at row
+// 1), and each run of a repeated value within one diameter as one merged cell.
+template <std::size_t N, std::size_t R, std::size_t C>
+constexpr std::array<GridCell, N> sizeCells(const SizeRows<R, C>& rows,
+                                            const std::array<std::string_view, C>* headings = nullptr) {
+    std::array<GridCell, N> cells{};
+    std::size_t i = 0;
+    const int top = headings ? 1 : 0;
+    if (headings)
+        for (std::size_t c = 0; c < C; ++c) cells[i++] = GridCell{(*headings)[c], 0, static_cast<int>(c)};
+    for (std::size_t r = 0; r < R; ++r)
+        for (std::size_t c = 0; c < C; ++c) {
+            if (size_tables::continues(rows, r, c)) continue;
+            std::size_t end = r + 1;
+            while (end < R && size_tables::continues(rows, end, c)) ++end;
+            cells[i++] = GridCell{rows[r][c], static_cast<int>(r) + top, static_cast<int>(c),
+                                  static_cast<int>(end - r), 1};
+        }
+    return cells;
+}
+
+// Relative column widths: the longest text of each column, headings included, and room
+// for a margin on either side. A heading strip and its body share them, so they align.
+template <std::size_t R, std::size_t C>
+constexpr std::array<int, C> sizeColumnWeights(const SizeRows<R, C>& rows,
+                                               const std::array<std::string_view, C>& headings) {
+    std::array<int, C> weights{};
+    for (std::size_t c = 0; c < C; ++c) {
+        int longest = static_cast<int>(utf8Length(headings[c]));
+        for (const auto& row : rows) longest = std::max(longest, static_cast<int>(utf8Length(row[c])));
+        weights[c] = longest + 2;
+    }
+    return weights;
+}
+
+// The heading row of a size table alone, for a strip above a scrolled body.
+template <std::size_t C>
+constexpr std::array<GridCell, C> headingCells(const std::array<std::string_view, C>& headings) {
+    std::array<GridCell, C> cells{};
+    for (std::size_t c = 0; c < C; ++c) cells[c] = GridCell{headings[c], 0, static_cast<int>(c)};
+    return cells;
+}
+
+// ---- Type 3: taper on one side ----
+// The taper runs from the flat of diameter J down to the rim of width U at the angle A; the
+// flat is recessed round the bore to the diameter P and the depth F. J is D less twice
+// (T - U) / tan A, rounded up to the whole millimetre.
+
+inline constexpr std::array<std::string_view, 8> kType3Headings{"D", "T", "H", "P", "F", "U", "A", "J"};
+inline constexpr SizeRows<52, 8> kType3Sizes{{
+    {"63", "10", "10", "20", "5", "3,0", "20°", "25"},
+    {"80", "10", "10", "20", "5", "3,0", "20°", "42"},
+    {"80", "10", "13", "25", "5", "3,0", "20°", "42"},
+    {"80", "10", "20", "32", "5", "3,0", "20°", "42"},
+    {"80", "13", "10", "20", "6", "4,0", "20°", "31"},
+    {"80", "13", "13", "25", "6", "4,0", "20°", "31"},
+    {"100", "10", "20", "32", "5", "3,0", "20°", "62"},
+    {"100", "10", "32", "50", "5", "3,0", "20°", "62"},
+    {"100", "13", "20", "32", "6", "4,0", "20°", "51"},
+    {"100", "13", "32", "50", "6", "4,0", "20°", "51"},
+    {"100", "16", "20", "32", "8", "5,0", "20°", "40"},
+    {"125", "10", "20", "32", "5", "3,0", "20°", "87"},
+    {"125", "10", "32", "50", "5", "3,0", "20°", "87"},
+    {"125", "13", "20", "32", "6", "4,0", "20°", "76"},
+    {"125", "13", "32", "50", "6", "4,0", "20°", "76"},
+    {"125", "16", "32", "50", "8", "5,0", "20°", "65"},
+    {"125", "20", "20", "32", "10", "5,0", "20°", "43"},
+    {"150", "10", "32", "50", "5", "3,0", "30°", "126"},
+    {"150", "13", "32", "50", "6", "4,0", "30°", "119"},
+    {"150", "16", "32", "50", "8", "5,0", "30°", "112"},
+    {"150", "20", "32", "50", "10", "5,0", "30°", "99"},
+    {"150", "25", "32", "50", "10", "5,0", "30°", "81"},
+    {"(175)", "13", "32", "50", "6", "4,0", "30°", "144"},
+    {"(175)", "16", "32", "50", "8", "5,0", "30°", "137"},
+    {"(175)", "20", "32", "50", "10", "5,0", "30°", "124"},
+    {"200", "10", "32", "50", "5", "3,0", "30°", "176"},
+    {"200", "13", "32", "50", "6", "4,0", "30°", "169"},
+    {"200", "16", "32", "50", "8", "5,0", "30°", "162"},
+    {"200", "16", "76", "110", "8", "5,0", "30°", "162"},
+    {"200", "20", "32", "50", "10", "5,0", "30°", "149"},
+    {"200", "20", "76", "110", "10", "5,0", "30°", "149"},
+    {"200", "25", "76", "110", "10", "5,0", "30°", "131"},
+    {"250", "13", "76", "110", "6", "4,0", "30°", "219"},
+    {"250", "16", "76", "110", "8", "5,0", "30°", "212"},
+    {"250", "20", "76", "110", "10", "5,0", "30°", "199"},
+    {"250", "25", "76", "110", "10", "5,0", "30°", "181"},
+    {"250", "32", "76", "110", "13", "5,0", "30°", "157"},
+    {"300", "16", "76", "110", "8", "5,0", "30°", "262"},
+    {"300", "16", "127", "180", "8", "5,0", "30°", "262"},
+    {"300", "20", "76", "110", "10", "5,0", "30°", "249"},
+    {"300", "20", "127", "180", "10", "5,0", "30°", "249"},
+    {"300", "25", "127", "180", "10", "5,0", "30°", "231"},
+    {"300", "32", "127", "180", "13", "5,0", "30°", "207"},
+    {"350", "20", "127", "180", "10", "5,0", "30°", "299"},
+    {"350", "25", "127", "180", "10", "5,0", "30°", "281"},
+    {"350", "32", "127", "180", "13", "5,0", "30°", "257"},
+    {"400", "20", "127", "180", "10", "5,0", "30°", "349"},
+    {"400", "20", "203", "260", "10", "5,0", "30°", "349"},
+    {"400", "25", "203", "260", "10", "5,0", "30°", "331"},
+    {"400", "32", "203", "260", "13", "5,0", "30°", "307"},
+    {"500", "25", "203", "260", "10", "5,0", "30°", "431"},
+    {"500", "32", "203", "260", "13", "5,0", "30°", "407"},
+}};
+
+// ---- Type 5: recess on one side, diameter P, depth F ----
+// The largest diameter is made without a standard recess.
+
+inline constexpr std::array<std::string_view, 5> kType5Headings{"D", "T", "H", "P", "F"};
+inline constexpr SizeRows<85, 5> kType5Sizes{{
+    {"10", "13", "3", "5", "6"},
+    {"10", "16", "3", "5", "8"},
+    {"13", "13", "4", "7", "6"},
+    {"13", "16", "4", "7", "8"},
+    {"13", "20", "4", "7", "10"},
+    {"16", "16", "6", "10", "8"},
+    {"16", "20", "6", "10", "10"},
+    {"16", "25", "6", "10", "10"},
+    {"20", "20", "6", "12", "10"},
+    {"20", "25", "6", "12", "10"},
+    {"20", "32", "6", "12", "13"},
+    {"25", "25", "6", "15", "10"},
+    {"25", "25", "10", "15", "10"},
+    {"25", "32", "6", "15", "13"},
+    {"25", "32", "10", "15", "13"},
+    {"32", "25", "10", "20", "10"},
+    {"32", "25", "13", "20", "10"},
+    {"32", "32", "10", "20", "13"},
+    {"32", "32", "13", "20", "13"},
+    {"32", "40", "13", "20", "16"},
+    {"40", "25", "13", "25", "10"},
+    {"40", "25", "16", "25", "10"},
+    {"40", "32", "13", "25", "13"},
+    {"40", "32", "16", "25", "13"},
+    {"40", "40", "16", "25", "16"},
+    {"40", "50", "16", "25", "20"},
+    {"50", "25", "16", "32", "10"},
+    {"50", "25", "20", "32", "10"},
+    {"50", "32", "16", "32", "13"},
+    {"50", "32", "20", "32", "13"},
+    {"50", "40", "20", "32", "16"},
+    {"50", "50", "20", "32", "20"},
+    {"63", "25", "16", "40", "10"},
+    {"63", "25", "20", "40", "10"},
+    {"63", "32", "16", "40", "13"},
+    {"63", "32", "20", "40", "13"},
+    {"63", "40", "20", "40", "16"},
+    {"63", "50", "20", "40", "20"},
+    {"80", "25", "20", "50", "10"},
+    {"80", "25", "32", "50", "10"},
+    {"80", "32", "20", "50", "13"},
+    {"80", "32", "32", "50", "13"},
+    {"80", "40", "32", "50", "16"},
+    {"80", "50", "32", "50", "20"},
+    {"100", "32", "20", "63", "13"},
+    {"100", "32", "32", "63", "13"},
+    {"100", "40", "20", "63", "16"},
+    {"100", "40", "32", "63", "16"},
+    {"100", "50", "20", "63", "20"},
+    {"100", "50", "32", "63", "20"},
+    {"100", "63", "32", "63", "25"},
+    {"125", "40", "20", "80", "16"},
+    {"125", "40", "32", "80", "16"},
+    {"125", "50", "32", "80", "20"},
+    {"125", "63", "32", "80", "25"},
+    {"150", "40", "32", "100", "16"},
+    {"150", "50", "32", "100", "20"},
+    {"150", "63", "32", "100", "25"},
+    {"150", "63", "76", "100", "25"},
+    {"(175)", "50", "32", "110", "20"},
+    {"(175)", "63", "32", "110", "25"},
+    {"200", "50", "32", "125", "20"},
+    {"200", "50", "76", "125", "20"},
+    {"200", "63", "76", "125", "25"},
+    {"250", "40", "76", "160", "16"},
+    {"250", "50", "76", "160", "20"},
+    {"250", "63", "76", "160", "25"},
+    {"250", "63", "127", "160", "25"},
+    {"300", "40", "76", "200", "16"},
+    {"300", "50", "76", "200", "20"},
+    {"300", "50", "127", "200", "20"},
+    {"300", "63", "127", "200", "25"},
+    {"350", "40", "127", "225", "16"},
+    {"350", "50", "127", "225", "20"},
+    {"350", "63", "127", "225", "25"},
+    {"400", "50", "127", "250", "20"},
+    {"400", "50", "203", "250", "20"},
+    {"400", "63", "203", "250", "25"},
+    {"450", "63", "203", "280", "25"},
+    {"500", "40", "203", "320", "16"},
+    {"500", "50", "203", "320", "20"},
+    {"500", "63", "203", "320", "25"},
+    {"600", "50", "305", "", ""},
+    {"600", "63", "305", "", ""},
+    {"600", "80", "305", "", ""},
+}};
+
+// ---- Type 7: recesses on both sides, diameter P, depths F and G ----
+
+inline constexpr std::array<std::string_view, 6> kType7Headings{"D", "T", "H", "P", "F", "G"};
+inline constexpr SizeRows<32, 6> kType7Sizes{{
+    {"100", "25", "32", "88", "8", "8"},
+    {"125", "40", "32", "109", "16", "16"},
+    {"125", "50", "32", "109", "16", "16"},
+    {"150", "40", "32", "128", "16", "16"},
+    {"150", "50", "32", "128", "16", "16"},
+    {"200", "40", "32", "170", "16", "16"},
+    {"200", "50", "32", "170", "16", "16"},
+    {"200", "50", "76", "170", "16", "16"},
+    {"200", "63", "76", "170", "16", "16"},
+    {"250", "40", "76", "210", "16", "16"},
+    {"250", "50", "76", "210", "16", "16"},
+    {"250", "63", "76", "210", "16", "16"},
+    {"300", "40", "76", "250", "16", "16"},
+    {"300", "50", "127", "250", "16", "16"},
+    {"300", "63", "127", "250", "16", "16"},
+    {"350", "50", "127", "290", "16", "16"},
+    {"350", "63", "127", "290", "16", "16"},
+    {"400", "50", "127", "330", "16", "16"},
+    {"400", "63", "203", "330", "16", "16"},
+    {"400", "80", "203", "330", "16", "16"},
+    {"500", "50", "203", "420", "16", "16"},
+    {"500", "63", "203", "420", "16", "16"},
+    {"500", "80", "203", "420", "16", "16"},
+    {"600", "63", "305", "500", "16", "16"},
+    {"600", "80", "305", "500", "16", "16"},
+    {"600", "100", "305", "500", "25", "25"},
+    {"750", "63", "305", "620", "16", "16"},
+    {"750", "80", "305", "620", "16", "16"},
+    {"750", "100", "305", "620", "25", "25"},
+    {"900", "63", "305", "740", "16", "16"},
+    {"900", "80", "305", "740", "16", "16"},
+    {"900", "100", "305", "740", "25", "25"},
+}};
+
+// ---- Type 11: taper cup ----
+// Rim inside diameter P = D - 2W, depth of the cup F = T - E; the outer wall rises at the
+// angle A from the back of diameter J, the inner wall at A1 from the bottom of diameter K.
+
+inline constexpr std::array<std::string_view, 11> kType11Headings{"D", "T", "H", "P", "F", "A", "A₁", "W", "K", "E", "J"};
+inline constexpr SizeRows<26, 11> kType11Sizes{{
+    {"50", "25", "13", "40", "16", "70°", "70°", "5", "25", "8", "34"},
+    {"50", "32", "13", "40", "24", "70°", "70°", "5", "23", "8", "27"},
+    {"63", "32", "13", "51", "24", "70°", "70°", "6", "34", "8", "40"},
+    {"63", "32", "20", "51", "24", "70°", "70°", "6", "34", "8", "40"},
+    {"63", "40", "20", "51", "32", "70°", "70°", "6", "28", "8", "34"},
+    {"80", "40", "20", "64", "30", "70°", "70°", "8", "42", "10", "51"},
+    {"80", "40", "32", "64", "30", "70°", "70°", "8", "42", "10", "51"},
+    {"80", "50", "32", "64", "40", "70°", "70°", "8", "35", "10", "44"},
+    {"100", "40", "20", "80", "30", "70°", "70°", "10", "58", "10", "71"},
+    {"100", "50", "20", "80", "40", "70°", "70°", "10", "51", "10", "64"},
+    {"100", "50", "32", "80", "40", "70°", "70°", "10", "51", "10", "64"},
+    {"125", "50", "32", "105", "37", "70°", "70°", "10", "78", "13", "89"},
+    {"125", "63", "32", "105", "50", "70°", "70°", "10", "69", "13", "79"},
+    {"125", "80", "32", "105", "67", "70°", "70°", "10", "56", "13", "67"},
+    {"150", "50", "32", "118", "34", "70°", "70°", "16", "93", "16", "114"},
+    {"150", "63", "32", "118", "47", "70°", "70°", "16", "84", "16", "104"},
+    {"150", "80", "32", "118", "64", "70°", "70°", "16", "71", "16", "92"},
+    {"(175)", "63", "32", "143", "43", "80°", "80°", "16", "128", "20", "153"},
+    {"(175)", "80", "32", "143", "60", "80°", "80°", "16", "122", "20", "147"},
+    {"200", "63", "32", "160", "38", "80°", "80°", "20", "147", "25", "178"},
+    {"200", "80", "32", "160", "55", "80°", "80°", "20", "141", "25", "172"},
+    {"200", "80", "76", "160", "55", "80°", "80°", "20", "141", "25", "172"},
+    {"200", "100", "76", "160", "75", "80°", "80°", "20", "134", "25", "165"},
+    {"250", "100", "100", "190", "60", "80°", "80°", "30", "169", "40", "215"},
+    {"250", "140", "100", "190", "100", "80°", "80°", "30", "155", "40", "200"},
+    {"300", "150", "150", "230", "110", "80°", "80°", "35", "190", "40", "247"},
+}};
+
+// ---- Type 10: recesses on both sides and a hub of diameter K ----
+
+inline constexpr std::array<std::string_view, 6> kType10Headings{"D", "T", "H", "K", "F", "W"};
+inline constexpr SizeRows<3, 6> kType10Sizes{{
+    {"150", "8", "32", "65", "2", "6"},
+    {"150", "10", "32", "65", "3", "6"},
+    {"150", "16", "51", "65", "5", "6"},
+}};
+
+// ---- Type 12: dish ----
+
+inline constexpr std::array<std::string_view, 10> kType12Headings{"D", "T", "H", "K", "N", "U", "W", "A", "E", "J"};
+inline constexpr SizeRows<7, 10> kType12Sizes{{
+    {"80", "8", "13", "30", "3", "2", "4", "15°", "6", "36"},
+    {"100", "10; (13)", "20", "40", "4", "2", "6", "15°", "6,9", "22"},
+    {"125", "13", "32", "50", "5", "3", "6", "15°", "9", "50"},
+    {"150", "16", "32", "60", "6", "4", "8", "15°", "10", "61"},
+    {"(175)", "16; 20", "32", "75", "3", "3", "16", "25°", "12; 17", "120; 100"},
+    {"200", "20", "32", "80", "8", "4", "10", "15°", "12", "80"},
+    {"250", "25", "32", "100", "10", "6", "13", "15°", "15", "108"},
+}};
+
+// ---- Type 14: dish with a thin flange ----
+
+inline constexpr std::array<std::string_view, 11> kType14Headings{"D", "T", "H", "K", "N", "U", "r", "A", "A₁", "E", "J"};
+inline constexpr SizeRows<8, 11> kType14Sizes{{
+    {"100", "10", "20", "40", "4", "2; 3", "3", "15°", "10°", "6", "40; 48"},
+    {"150", "10", "32", "80", "–", "2", "3", "30°", "7°", "10", "122"},
+    {"150", "16", "32", "60", "6", "4", "3", "15°", "10°", "10", "60"},
+    {"200", "20", "32", "80", "8", "4", "3", "15°", "10°", "12", "80"},
+    {"250", "25", "32", "100", "10", "5; 6", "3", "15°", "10°", "15", "100; 108"},
+    {"(280)", "25", "40", "105", "7", "4; 8", "3", "15°", "6°", "18", "123; 153"},
+    {"300", "20; 25", "127", "185", "–", "2", "6", "30°", "10°", "20; 25", "238; 220"},
+    {"350", "40", "127", "200", "–", "2", "12", "45°", "7°", "40", "274"},
+}};
+
+// ---- Type 23: cylindrical recess and conical relief on one side ----
+
+inline constexpr std::array<std::string_view, 8> kType23Headings{"D", "T", "H", "P", "U", "A", "N", "F"};
+inline constexpr SizeRows<5, 8> kType23Sizes{{
+    {"300", "50", "127", "200", "25", "20°", "18", "7"},
+    {"350", "50", "127", "265", "25", "20°", "15", "10"},
+    {"500", "50", "203", "375", "25", "15°", "17", "8"},
+    {"600", "80", "305", "375", "35", "10°", "20", "15"},
+    {"750", "80", "305", "500", "35", "10°", "22", "13"},
+}};
+
+// ---- The tables as grids ----
+// The four tall tables are a body without headings under a strip of them; the others
+// carry their headings in row 0.
+
+inline constexpr auto kType3Cells = sizeCells<sizeCellCount(kType3Sizes, false)>(kType3Sizes);
+inline constexpr auto kType5Cells = sizeCells<sizeCellCount(kType5Sizes, false)>(kType5Sizes);
+inline constexpr auto kType7Cells = sizeCells<sizeCellCount(kType7Sizes, false)>(kType7Sizes);
+inline constexpr auto kType11Cells = sizeCells<sizeCellCount(kType11Sizes, false)>(kType11Sizes);
+inline constexpr auto kType3HeadingCells = headingCells(kType3Headings);
+inline constexpr auto kType5HeadingCells = headingCells(kType5Headings);
+inline constexpr auto kType7HeadingCells = headingCells(kType7Headings);
+inline constexpr auto kType11HeadingCells = headingCells(kType11Headings);
+inline constexpr auto kType10Cells = sizeCells<sizeCellCount(kType10Sizes, true)>(kType10Sizes, &kType10Headings);
+inline constexpr auto kType12Cells = sizeCells<sizeCellCount(kType12Sizes, true)>(kType12Sizes, &kType12Headings);
+inline constexpr auto kType14Cells = sizeCells<sizeCellCount(kType14Sizes, true)>(kType14Sizes, &kType14Headings);
+inline constexpr auto kType23Cells = sizeCells<sizeCellCount(kType23Sizes, true)>(kType23Sizes, &kType23Headings);
+
+inline constexpr auto kType3Weights = sizeColumnWeights(kType3Sizes, kType3Headings);
+inline constexpr auto kType5Weights = sizeColumnWeights(kType5Sizes, kType5Headings);
+inline constexpr auto kType7Weights = sizeColumnWeights(kType7Sizes, kType7Headings);
+inline constexpr auto kType11Weights = sizeColumnWeights(kType11Sizes, kType11Headings);
+inline constexpr auto kType10Weights = sizeColumnWeights(kType10Sizes, kType10Headings);
+inline constexpr auto kType12Weights = sizeColumnWeights(kType12Sizes, kType12Headings);
+inline constexpr auto kType14Weights = sizeColumnWeights(kType14Sizes, kType14Headings);
+inline constexpr auto kType23Weights = sizeColumnWeights(kType23Sizes, kType23Headings);
+
+// ---- The windows ----
+
+// A rectangle of the design in twips, relative to the client area (a table body: to its
+// viewport).
+struct TwipsRect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+};
+
+// A table taller than its window: its body moves inside a borderless viewport under a strip
+// of the column headings, by a vertical scroll bar at their right.
+struct ScrolledSizeTable {
+    std::string_view stripName;  // the strip picture
+    GridPicture strip;
+    TwipsRect stripPlace;       // at scroll value 0
+    int stripTopMoved = 0;      // top of the strip for any other value
+    std::string_view viewportName;
+    TwipsRect viewport;
+    std::string_view barName;
+    TwipsRect bar;              // from the top of the strip to the bottom of the viewport
+    int scrollMax = 0;          // the bar runs from 0 to here in steps of 1
+    int step = 0;               // twips the body moves up for each step of the bar
+};
+
+struct SizeTableWindow {
+    std::string_view name;     // class and objectName: "Tip3"
+    std::string_view caption;  // "Тип 3"
+    int type = 0;              // wheel type drawn
+    int width = 0;             // client area
+    int height = 0;
+    bool sansSerifBold = true;  // window font "MS Sans Serif" 8.25 bold; otherwise the toolkit's
+    std::string_view drawingName;
+    TwipsRect drawing;
+    std::optional<TwipsRect> note;  // the note on sizes in parentheses (Метка1)
+    std::string_view tableName;     // empty: no table
+    TwipsRect table;
+    GridPicture tablePicture;
+    std::span<const int> columnWeights;
+    std::optional<ScrolledSizeTable> scrolled;
+    std::vector<Dimension> (*dimensions)() = nullptr;  // dimension lines on the drawing
+};
+
+inline constexpr std::string_view kSizeTableNote =
+    "Примечание. Размеры, заключенные в скобки, применять не рекомендуется.";
+inline constexpr std::string_view kSizeTableNoteName = "Метка1";
+
+// Dimension lines of the drawings, labelled by the column letters of the tables.
+std::vector<Dimension> type3Dimensions();
+std::vector<Dimension> type5Dimensions();
+std::vector<Dimension> type7Dimensions();
+std::vector<Dimension> type10Dimensions();
+std::vector<Dimension> type11Dimensions();
+std::vector<Dimension> type12Dimensions();
+std::vector<Dimension> type14Dimensions();
+std::vector<Dimension> type23Dimensions();
+std::vector<Dimension> type26Dimensions();
+
+namespace size_tables {
+
+constexpr GridPicture body(std::span<const GridCell> cells, int rows, int cols, int w, int h) {
+    return GridPicture{GridTable{cells, rows, cols, 0}, w, h};
+}
+constexpr GridPicture headed(std::span<const GridCell> cells, int rows, int cols, int w, int h) {
+    return GridPicture{GridTable{cells, rows + 1, cols, 1}, w, h};
+}
+constexpr GridPicture strip(std::span<const GridCell> cells, int cols, int w, int h) {
+    return GridPicture{GridTable{cells, 1, cols, 1}, w, h};
+}
+
+}  // namespace size_tables
+
+inline constexpr std::array<SizeTableWindow, 9> kSizeTableWindows{{
+    {"Tip3", "Тип 3", 3, 5985, 5760, true, "Изображение2", {120, 120, 2730, 1965}, TwipsRect{2970, 120, 2895, 1965},
+     "Изображение1", {0, 0, 5385, 13875}, size_tables::body(kType3Cells, 52, 8, 5385, 13875), kType3Weights,
+     ScrolledSizeTable{"Изображение3", size_tables::strip(kType3HeadingCells, 8, 5385, 285), {120, 2160, 5385, 285},
+                       2160, "Рисунок1", {120, 2445, 5535, 3255}, "ВСкролинг1", {5655, 2160, 240, 3540}, 10, 1060},
+     type3Dimensions},
+    {"Tip5", "Тип 5", 5, 4110, 5760, true, "Изображение2", {120, 120, 2325, 1620}, TwipsRect{2565, 120, 1425, 1620},
+     "Изображение1", {0, 0, 3450, 23205}, size_tables::body(kType5Cells, 85, 5, 3450, 23205), kType5Weights,
+     ScrolledSizeTable{"Изображение3", size_tables::strip(kType5HeadingCells, 5, 3450, 285), {120, 1815, 3450, 285},
+                       1815, "Рисунок1", {120, 2100, 3615, 3495}, "ВСкролинг1", {3735, 1815, 240, 3780}, 10, 1970},
+     type5Dimensions},
+    {"Tip7", "Тип 7", 7, 6120, 5775, true, "Изображение1", {120, 120, 2325, 1575}, TwipsRect{2565, 120, 3435, 1575},
+     "Изображение2", {0, 0, 5505, 8505}, size_tables::body(kType7Cells, 32, 6, 5505, 8505), kType7Weights,
+     ScrolledSizeTable{"Изображение3", size_tables::strip(kType7HeadingCells, 6, 5505, 285), {120, 1770, 5505, 285},
+                       1760, "Рисунок1", {120, 2055, 5655, 3615}, "ВСкролинг1", {5775, 1770, 240, 3900}, 20, 245},
+     type7Dimensions},
+    {"Tip10", "Тип 10", 10, 3480, 3675, false, "Изображение1", {120, 120, 3285, 2310}, std::nullopt,
+     "Изображение2", {120, 2535, 3255, 1035}, size_tables::headed(kType10Cells, 3, 6, 3255, 1035), kType10Weights,
+     std::nullopt, type10Dimensions},
+    {"Tip11", "Тип 11", 11, 5415, 6705, true, "Изображение2", {120, 120, 3660, 2385}, TwipsRect{3900, 120, 1395, 2385},
+     "Изображение1", {0, 0, 4845, 6945}, size_tables::body(kType11Cells, 26, 11, 4845, 6945), kType11Weights,
+     ScrolledSizeTable{"Изображение3", size_tables::strip(kType11HeadingCells, 11, 4845, 270), {120, 2580, 4845, 270},
+                       2580, "Рисунок1", {120, 2850, 4935, 3735}, "ВСкролинг1", {5055, 2580, 240, 4005}, 10, 320},
+     type11Dimensions},
+    {"Tip12", "Тип 12", 12, 5685, 4140, true, "Изображение2", {120, 120, 3045, 1890}, TwipsRect{3285, 120, 2280, 1890},
+     "Изображение1", {120, 2070, 5430, 2025}, size_tables::headed(kType12Cells, 7, 10, 5430, 2025), kType12Weights,
+     std::nullopt, type12Dimensions},
+    {"Tip14", "Тип 14", 14, 6240, 4395, true, "Изображение1", {120, 120, 3045, 1890}, TwipsRect{3285, 120, 2835, 1890},
+     "Изображение2", {120, 2070, 6015, 2265}, size_tables::headed(kType14Cells, 8, 11, 6015, 2265), kType14Weights,
+     std::nullopt, type14Dimensions},
+    {"Tip23", "Тип 23", 23, 4905, 3540, true, "Изображение2", {960, 120, 2640, 1665}, std::nullopt,
+     "Изображение1", {120, 1890, 4620, 1530}, size_tables::headed(kType23Cells, 5, 8, 4620, 1530), kType23Weights,
+     std::nullopt, type23Dimensions},
+    {"Tip26", "Тип 26", 26, 3300, 2430, false, "Изображение1", {120, 120, 3060, 2205}, std::nullopt,
+     {}, {}, {}, {}, std::nullopt, type26Dimensions},
+}};
+
+// The window of that name, or nothing.
+std::optional<SizeTableWindow> sizeTableWindow(std::string_view name);
+
+// Top of the table body inside its viewport for a value of the bar (kept within its range).
+constexpr int sizeTableTopTwips(const ScrolledSizeTable& s, int value) {
+    return -s.step * std::clamp(value, 0, s.scrollMax);
+}
+
+// Top of the heading strip for a value of the bar.
+constexpr int sizeStripTopTwips(const ScrolledSizeTable& s, int value) {
+    return value == 0 ? s.stripPlace.y : s.stripTopMoved;
+}
+
+namespace size_tables {
+
+constexpr double number(std::string_view s) {
+    double v = 0;
+    for (char ch : s)
+        if (ch >= '0' && ch <= '9') v = v * 10 + (ch - '0');
+    return v;
+}
+
+// Diameters ascend down a table (a repeated one continues its group).
+template <std::size_t R, std::size_t C>
+constexpr bool diametersAscend(const SizeRows<R, C>& rows) {
+    for (std::size_t r = 1; r < R; ++r)
+        if (number(rows[r][0]) < number(rows[r - 1][0])) return false;
+    return true;
+}
+
+template <std::size_t R, std::size_t C>
+constexpr bool noEmptyCells(const SizeRows<R, C>& rows, std::size_t exceptFrom = R) {
+    for (std::size_t r = 0; r < R && r < exceptFrom; ++r)
+        for (const auto& cell : rows[r])
+            if (cell.empty()) return false;
+    return true;
+}
+
+// The window's design holds together: the table fills its picture, a scrolled body shows its
+// last row at the bottom of the viewport at the end of the bar's range (within 20 twips), the
+// body moves at most 19700 twips, and its rows stay readable.
+constexpr bool designHolds(const SizeTableWindow& w) {
+    const auto inside = [&w](const TwipsRect& r) { return r.x >= 0 && r.y >= 0 && r.x + r.w <= w.width && r.y + r.h <= w.height; };
+    if (!inside(w.drawing)) return false;
+    if (w.note && !inside(*w.note)) return false;
+    if (w.tableName.empty()) return !w.scrolled && w.tablePicture.grid.cells.empty();
+    if (!isWellFormed(w.tablePicture.grid)) return false;
+    if (w.columnWeights.size() != static_cast<std::size_t>(w.tablePicture.grid.cols)) return false;
+    if (w.table.w != w.tablePicture.widthTwips || w.table.h != w.tablePicture.heightTwips) return false;
+    const int rowTwips = w.tablePicture.heightTwips / w.tablePicture.grid.rows;
+    if (rowTwips < 240 || rowTwips > 300) return false;
+    if (!w.scrolled) return inside(w.table);
+    const ScrolledSizeTable& s = *w.scrolled;
+    if (!isWellFormed(s.strip.grid) || s.strip.grid.cols != w.tablePicture.grid.cols) return false;
+    if (s.strip.widthTwips != w.tablePicture.widthTwips || s.stripPlace.w != s.strip.widthTwips) return false;
+    if (s.stripPlace.h != s.strip.heightTwips || s.stripPlace.y + s.stripPlace.h != s.viewport.y) return false;
+    if (!inside(s.stripPlace) || !inside(s.viewport) || !inside(s.bar)) return false;
+    if (s.bar.x != s.viewport.x + s.viewport.w || s.bar.y != s.stripPlace.y) return false;
+    if (s.bar.y + s.bar.h != s.viewport.y + s.viewport.h) return false;
+    if (s.step * s.scrollMax > 19700) return false;
+    const int bottom = sizeTableTopTwips(s, s.scrollMax) + w.tablePicture.heightTwips;
+    return bottom >= s.viewport.h - 20 && bottom <= s.viewport.h + 20;
+}
+
+}  // namespace size_tables
+
+static_assert(kType10Sizes.size() == 3 && kType23Sizes.size() == 5 && kType12Sizes.size() == 7 &&
+              kType14Sizes.size() == 8);
+static_assert(size_tables::diametersAscend(kType3Sizes) && size_tables::diametersAscend(kType5Sizes) &&
+              size_tables::diametersAscend(kType7Sizes) && size_tables::diametersAscend(kType11Sizes) &&
+              size_tables::diametersAscend(kType12Sizes) && size_tables::diametersAscend(kType14Sizes) &&
+              size_tables::diametersAscend(kType23Sizes));
+// Only the recess of the largest type 5 wheels is left open.
+static_assert(size_tables::noEmptyCells(kType3Sizes) && size_tables::noEmptyCells(kType5Sizes, 82) &&
+              size_tables::noEmptyCells(kType7Sizes) && size_tables::noEmptyCells(kType11Sizes) &&
+              size_tables::noEmptyCells(kType10Sizes) && size_tables::noEmptyCells(kType12Sizes) &&
+              size_tables::noEmptyCells(kType14Sizes) && size_tables::noEmptyCells(kType23Sizes));
+// One check per window: together they would outrun the compiler's budget for constant evaluation.
+static_assert(size_tables::designHolds(kSizeTableWindows[0]));
+static_assert(size_tables::designHolds(kSizeTableWindows[1]));
+static_assert(size_tables::designHolds(kSizeTableWindows[2]));
+static_assert(size_tables::designHolds(kSizeTableWindows[3]));
+static_assert(size_tables::designHolds(kSizeTableWindows[4]));
+static_assert(size_tables::designHolds(kSizeTableWindows[5]));
+static_assert(size_tables::designHolds(kSizeTableWindows[6]));
+static_assert(size_tables::designHolds(kSizeTableWindows[7]));
+static_assert(size_tables::designHolds(kSizeTableWindows[8]));
+
+}  // namespace data
