@@ -1,6 +1,6 @@
 #pragma once
 // The main window: the glossary of basic terms, the seven section buttons and the menu.
-#include "app/toolkit/window.h"
+#include "toolkit/window.h"
 
 namespace tk {
 class ComboBox;
@@ -13,7 +13,7 @@ public:
     Swod();
     void load() override;
 
-    // Shows the definition of the term in the drop-down's edit field.
+    // The drop-down's Click: shows the definition of the term in its edit field.
     void AA();
 
 private:

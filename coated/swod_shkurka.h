@@ -1,7 +1,7 @@
 #pragma once
 // The sandpaper overview: six sandpaper standards with the sandpaper's name and purpose,
 // a roll button that opens the chosen standard's window, and the six product buttons.
-#include "app/toolkit/window.h"
+#include "toolkit/window.h"
 
 class QLabel;
 namespace tk {
@@ -15,7 +15,6 @@ public:
     void load() override;
 
     // Writes the name and purpose of the standard in Комбо1's edit field (unchanged when nothing matches).
-    void AA();
 
 private:
     // Opens the window of the standard in Комбо1's edit field, if there is one.
