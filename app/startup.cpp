@@ -15,6 +15,7 @@
 #include "standards/sootwet.h"
 #include "wheels/designation_examples.h"
 #include "wheels/obozn.h"
+#include "wheels/size_table_windows.h"
 #include "wheels/tip1.h"
 
 namespace {
@@ -41,6 +42,15 @@ void registerWindows() {
     add<Primer_brus>(r);
     add<Obozn>(r);
     add<Tip1>(r);
+    add<Tip3>(r);
+    add<Tip5>(r);
+    add<Tip7>(r);
+    add<Tip10>(r);
+    add<Tip11>(r);
+    add<Tip12>(r);
+    add<Tip14>(r);
+    add<Tip23>(r);
+    add<Tip26>(r);
     // Abrasive characteristics.
     add<Marka>(r);
     add<Zerno>(r);

@@ -399,18 +399,17 @@ struct TwipsRect {
 };
 
 // A table taller than its window: its body moves inside a borderless viewport under a strip
-// of the column headings, by a vertical scroll bar at their right.
+// of the column headings, by a vertical scroll bar at their right that reaches from the top of
+// the strip to the bottom of the viewport.
 struct ScrolledSizeTable {
-    std::string_view stripName;  // the strip picture
+    std::string_view stripName;  // the strip picture, right above the viewport at value 0
     GridPicture strip;
-    TwipsRect stripPlace;       // at scroll value 0
-    int stripTopMoved = 0;      // top of the strip for any other value
+    int stripTopMoved = 0;       // top of the strip for any other value
     std::string_view viewportName;
-    TwipsRect viewport;
+    int x = 0;                   // top-left of the viewport
+    int y = 0;
+    ScrolledViewport viewport;   // its size, the bar's maximum and the (negative) step of the body
     std::string_view barName;
-    TwipsRect bar;              // from the top of the strip to the bottom of the viewport
-    int scrollMax = 0;          // the bar runs from 0 to here in steps of 1
-    int step = 0;               // twips the body moves up for each step of the bar
 };
 
 struct SizeTableWindow {
@@ -424,7 +423,7 @@ struct SizeTableWindow {
     TwipsRect drawing;
     std::optional<TwipsRect> note;  // the note on sizes in parentheses (Метка1)
     std::string_view tableName;     // empty: no table
-    TwipsRect table;
+    TwipsRect table;                // a scrolled body: inside its viewport
     GridPicture tablePicture;
     std::span<const int> columnWeights;
     std::optional<ScrolledSizeTable> scrolled;
@@ -462,27 +461,27 @@ constexpr GridPicture strip(std::span<const GridCell> cells, int cols, int w, in
 
 inline constexpr std::array<SizeTableWindow, 9> kSizeTableWindows{{
     {"Tip3", "Тип 3", 3, 5985, 5760, true, "Изображение2", {120, 120, 2730, 1965}, TwipsRect{2970, 120, 2895, 1965},
-     "Изображение1", {0, 0, 5385, 13875}, size_tables::body(kType3Cells, 52, 8, 5385, 13875), kType3Weights,
-     ScrolledSizeTable{"Изображение3", size_tables::strip(kType3HeadingCells, 8, 5385, 285), {120, 2160, 5385, 285},
-                       2160, "Рисунок1", {120, 2445, 5535, 3255}, "ВСкролинг1", {5655, 2160, 240, 3540}, 10, 1060},
+     "Изображение1", {0, 0, 5385, 13855}, size_tables::body(kType3Cells, 52, 8, 5385, 13855), kType3Weights,
+     ScrolledSizeTable{"Изображение3", size_tables::strip(kType3HeadingCells, 8, 5385, 285), 2160, "Рисунок1", 120,
+                       2445, {5535, 3255, 10, -1060}, "ВСкролинг1"},
      type3Dimensions},
     {"Tip5", "Тип 5", 5, 4110, 5760, true, "Изображение2", {120, 120, 2325, 1620}, TwipsRect{2565, 120, 1425, 1620},
-     "Изображение1", {0, 0, 3450, 23205}, size_tables::body(kType5Cells, 85, 5, 3450, 23205), kType5Weights,
-     ScrolledSizeTable{"Изображение3", size_tables::strip(kType5HeadingCells, 5, 3450, 285), {120, 1815, 3450, 285},
-                       1815, "Рисунок1", {120, 2100, 3615, 3495}, "ВСкролинг1", {3735, 1815, 240, 3780}, 10, 1970},
+     "Изображение1", {0, 0, 3450, 23195}, size_tables::body(kType5Cells, 85, 5, 3450, 23195), kType5Weights,
+     ScrolledSizeTable{"Изображение3", size_tables::strip(kType5HeadingCells, 5, 3450, 285), 1815, "Рисунок1", 120,
+                       2100, {3615, 3495, 10, -1970}, "ВСкролинг1"},
      type5Dimensions},
     {"Tip7", "Тип 7", 7, 6120, 5775, true, "Изображение1", {120, 120, 2325, 1575}, TwipsRect{2565, 120, 3435, 1575},
      "Изображение2", {0, 0, 5505, 8505}, size_tables::body(kType7Cells, 32, 6, 5505, 8505), kType7Weights,
-     ScrolledSizeTable{"Изображение3", size_tables::strip(kType7HeadingCells, 6, 5505, 285), {120, 1770, 5505, 285},
-                       1760, "Рисунок1", {120, 2055, 5655, 3615}, "ВСкролинг1", {5775, 1770, 240, 3900}, 20, 245},
+     ScrolledSizeTable{"Изображение3", size_tables::strip(kType7HeadingCells, 6, 5505, 285), 1760, "Рисунок1", 120,
+                       2055, {5655, 3615, 20, -245}, "ВСкролинг1"},
      type7Dimensions},
     {"Tip10", "Тип 10", 10, 3480, 3675, false, "Изображение1", {120, 120, 3285, 2310}, std::nullopt,
      "Изображение2", {120, 2535, 3255, 1035}, size_tables::headed(kType10Cells, 3, 6, 3255, 1035), kType10Weights,
      std::nullopt, type10Dimensions},
     {"Tip11", "Тип 11", 11, 5415, 6705, true, "Изображение2", {120, 120, 3660, 2385}, TwipsRect{3900, 120, 1395, 2385},
-     "Изображение1", {0, 0, 4845, 6945}, size_tables::body(kType11Cells, 26, 11, 4845, 6945), kType11Weights,
-     ScrolledSizeTable{"Изображение3", size_tables::strip(kType11HeadingCells, 11, 4845, 270), {120, 2580, 4845, 270},
-                       2580, "Рисунок1", {120, 2850, 4935, 3735}, "ВСкролинг1", {5055, 2580, 240, 4005}, 10, 320},
+     "Изображение1", {0, 0, 4845, 6935}, size_tables::body(kType11Cells, 26, 11, 4845, 6935), kType11Weights,
+     ScrolledSizeTable{"Изображение3", size_tables::strip(kType11HeadingCells, 11, 4845, 270), 2580, "Рисунок1", 120,
+                       2850, {4935, 3735, 10, -320}, "ВСкролинг1"},
      type11Dimensions},
     {"Tip12", "Тип 12", 12, 5685, 4140, true, "Изображение2", {120, 120, 3045, 1890}, TwipsRect{3285, 120, 2280, 1890},
      "Изображение1", {120, 2070, 5430, 2025}, size_tables::headed(kType12Cells, 7, 10, 5430, 2025), kType12Weights,
@@ -500,14 +499,9 @@ inline constexpr std::array<SizeTableWindow, 9> kSizeTableWindows{{
 // The window of that name, or nothing.
 std::optional<SizeTableWindow> sizeTableWindow(std::string_view name);
 
-// Top of the table body inside its viewport for a value of the bar (kept within its range).
-constexpr int sizeTableTopTwips(const ScrolledSizeTable& s, int value) {
-    return -s.step * std::clamp(value, 0, s.scrollMax);
-}
-
 // Top of the heading strip for a value of the bar.
 constexpr int sizeStripTopTwips(const ScrolledSizeTable& s, int value) {
-    return value == 0 ? s.stripPlace.y : s.stripTopMoved;
+    return value == 0 ? s.y - s.strip.heightTwips : s.stripTopMoved;
 }
 
 namespace size_tables {
@@ -535,30 +529,30 @@ constexpr bool noEmptyCells(const SizeRows<R, C>& rows, std::size_t exceptFrom =
     return true;
 }
 
-// The window's design holds together: the table fills its picture, a scrolled body shows its
-// last row at the bottom of the viewport at the end of the bar's range (within 20 twips), the
-// body moves at most 19700 twips, and its rows stay readable.
+// The window's design holds together: everything lies inside the window, the table fills its
+// picture with readable rows, and a scrolled body shows its last row whole at the bottom of the
+// viewport at the end of the bar's range, having moved at most 19700 twips.
 constexpr bool designHolds(const SizeTableWindow& w) {
-    const auto inside = [&w](const TwipsRect& r) { return r.x >= 0 && r.y >= 0 && r.x + r.w <= w.width && r.y + r.h <= w.height; };
-    if (!inside(w.drawing)) return false;
-    if (w.note && !inside(*w.note)) return false;
+    const auto inside = [&w](int x, int y, int width, int height) {
+        return x >= 0 && y >= 0 && x + width <= w.width && y + height <= w.height;
+    };
+    const auto insideRect = [&inside](const TwipsRect& r) { return inside(r.x, r.y, r.w, r.h); };
+    if (!insideRect(w.drawing)) return false;
+    if (w.note && !insideRect(*w.note)) return false;
     if (w.tableName.empty()) return !w.scrolled && w.tablePicture.grid.cells.empty();
     if (!isWellFormed(w.tablePicture.grid)) return false;
     if (w.columnWeights.size() != static_cast<std::size_t>(w.tablePicture.grid.cols)) return false;
     if (w.table.w != w.tablePicture.widthTwips || w.table.h != w.tablePicture.heightTwips) return false;
     const int rowTwips = w.tablePicture.heightTwips / w.tablePicture.grid.rows;
     if (rowTwips < 240 || rowTwips > 300) return false;
-    if (!w.scrolled) return inside(w.table);
+    if (!w.scrolled) return insideRect(w.table);
     const ScrolledSizeTable& s = *w.scrolled;
+    const ScrolledViewport& v = s.viewport;
     if (!isWellFormed(s.strip.grid) || s.strip.grid.cols != w.tablePicture.grid.cols) return false;
-    if (s.strip.widthTwips != w.tablePicture.widthTwips || s.stripPlace.w != s.strip.widthTwips) return false;
-    if (s.stripPlace.h != s.strip.heightTwips || s.stripPlace.y + s.stripPlace.h != s.viewport.y) return false;
-    if (!inside(s.stripPlace) || !inside(s.viewport) || !inside(s.bar)) return false;
-    if (s.bar.x != s.viewport.x + s.viewport.w || s.bar.y != s.stripPlace.y) return false;
-    if (s.bar.y + s.bar.h != s.viewport.y + s.viewport.h) return false;
-    if (s.step * s.scrollMax > 19700) return false;
-    const int bottom = sizeTableTopTwips(s, s.scrollMax) + w.tablePicture.heightTwips;
-    return bottom >= s.viewport.h - 20 && bottom <= s.viewport.h + 20;
+    if (s.strip.widthTwips != w.tablePicture.widthTwips || w.tablePicture.widthTwips > v.widthTwips) return false;
+    if (!inside(s.x, s.y - s.strip.heightTwips, v.widthTwips, v.heightTwips + s.strip.heightTwips)) return false;
+    if (-v.stepTwips * v.scrollMax > 19700) return false;
+    return lastRowReachable(v, w.tablePicture);
 }
 
 }  // namespace size_tables

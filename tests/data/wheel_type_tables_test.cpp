@@ -177,26 +177,25 @@ TEST(WheelTypeTables, ScrollingMovesTheBodyAndTheStrip) {
     const auto& tip3 = *window("Tip3").scrolled;
     const auto& tip5 = *window("Tip5").scrolled;
     const auto& tip7 = *window("Tip7").scrolled;
-    EXPECT_EQ(data::sizeTableTopTwips(tip3, 3), -3180);
-    EXPECT_EQ(data::sizeTableTopTwips(tip5, 10), -19700);
-    EXPECT_EQ(data::sizeTableTopTwips(tip5, 0), 0);
-    EXPECT_EQ(data::sizeTableTopTwips(tip5, 11), -19700);  // beyond the bar's range
-    EXPECT_EQ(data::sizeTableTopTwips(tip5, -1), 0);
+    EXPECT_EQ(data::pictureTopTwips(tip3.viewport, 3), -3180);
+    EXPECT_EQ(data::pictureTopTwips(tip5.viewport, 10), -19700);
+    EXPECT_EQ(data::pictureTopTwips(tip5.viewport, 0), 0);
     EXPECT_EQ(data::sizeStripTopTwips(tip7, 0), 1770);
     EXPECT_EQ(data::sizeStripTopTwips(tip7, 1), 1760);
     EXPECT_EQ(data::sizeStripTopTwips(tip7, 20), 1760);
-    EXPECT_EQ(data::sizeStripTopTwips(tip3, 5), tip3.stripPlace.y);
+    EXPECT_EQ(data::sizeStripTopTwips(tip3, 0), 2160);
+    EXPECT_EQ(data::sizeStripTopTwips(tip3, 5), 2160);
 
-    // At the end of the range the whole last row of every tall table is in view.
+    // At the end of the range the whole last row of every tall table is in view, its lower
+    // edge at most 20 twips above the bottom of the viewport; a step less hides part of it.
     for (const SizeTableWindow& w : data::kSizeTableWindows) {
         if (!w.scrolled) continue;
         SCOPED_TRACE(w.name);
-        const auto& s = *w.scrolled;
-        const double rowTwips = double(w.tablePicture.heightTwips) / w.tablePicture.grid.rows;
-        const double lastTop = data::sizeTableTopTwips(s, s.scrollMax) + w.tablePicture.heightTwips - rowTwips;
-        EXPECT_GE(lastTop, s.viewport.h - rowTwips - 20);
-        EXPECT_LE(lastTop + rowTwips, s.viewport.h + 20);
-        EXPECT_GT(data::sizeTableTopTwips(s, s.scrollMax - 1) + w.tablePicture.heightTwips, s.viewport.h);
+        const auto& v = w.scrolled->viewport;
+        const int bottomAtMax = data::pictureTopTwips(v, v.scrollMax) + w.tablePicture.heightTwips;
+        EXPECT_LE(bottomAtMax, v.heightTwips);
+        EXPECT_GE(bottomAtMax, v.heightTwips - 20);
+        EXPECT_GT(data::pictureTopTwips(v, v.scrollMax - 1) + w.tablePicture.heightTwips, v.heightTwips);
     }
 }
 
