@@ -413,20 +413,20 @@ struct ScrolledSizeTable {
 };
 
 struct SizeTableWindow {
-    std::string_view name;     // class and objectName: "Tip3"
-    std::string_view caption;  // "Тип 3"
+    std::string_view name = {};     // class and objectName: "Tip3"
+    std::string_view caption = {};  // "Тип 3"
     int type = 0;              // wheel type drawn
     int width = 0;             // client area
     int height = 0;
     bool sansSerifBold = true;  // window font "MS Sans Serif" 8.25 bold; otherwise the toolkit's
-    std::string_view drawingName;
-    TwipsRect drawing;
-    std::optional<TwipsRect> note;  // the note on sizes in parentheses (Метка1)
-    std::string_view tableName;     // empty: no table
-    TwipsRect table;                // a scrolled body: inside its viewport
-    GridPicture tablePicture;
-    std::span<const int> columnWeights;
-    std::optional<ScrolledSizeTable> scrolled;
+    std::string_view drawingName = {};
+    TwipsRect drawing = {};
+    std::optional<TwipsRect> note = {};  // the note on sizes in parentheses (Метка1)
+    std::string_view tableName = {};  // empty: no table
+    TwipsRect table = {};             // a scrolled body: inside its viewport
+    GridPicture tablePicture = {};
+    std::span<const int> columnWeights = {};
+    std::optional<ScrolledSizeTable> scrolled = {};
     std::vector<Dimension> (*dimensions)() = nullptr;  // dimension lines on the drawing
 };
 
@@ -447,53 +447,115 @@ std::vector<Dimension> type26Dimensions();
 
 namespace size_tables {
 
-constexpr GridPicture body(std::span<const GridCell> cells, int rows, int cols, int w, int h) {
-    return GridPicture{GridTable{cells, rows, cols, 0}, w, h};
+// A scrolled body (no headings), a table with its headings in row 0, a heading strip alone.
+template <std::size_t R, std::size_t C>
+constexpr GridPicture body(std::span<const GridCell> cells, const SizeRows<R, C>&, int w, int h) {
+    return GridPicture{GridTable{cells, static_cast<int>(R), static_cast<int>(C), 0}, w, h};
 }
-constexpr GridPicture headed(std::span<const GridCell> cells, int rows, int cols, int w, int h) {
-    return GridPicture{GridTable{cells, rows + 1, cols, 1}, w, h};
+template <std::size_t R, std::size_t C>
+constexpr GridPicture headed(std::span<const GridCell> cells, const SizeRows<R, C>&, int w, int h) {
+    return GridPicture{GridTable{cells, static_cast<int>(R) + 1, static_cast<int>(C), 1}, w, h};
 }
-constexpr GridPicture strip(std::span<const GridCell> cells, int cols, int w, int h) {
-    return GridPicture{GridTable{cells, 1, cols, 1}, w, h};
+template <std::size_t C>
+constexpr GridPicture strip(const std::array<GridCell, C>& cells, int w, int h) {
+    return GridPicture{GridTable{cells, 1, static_cast<int>(C), 1}, w, h};
 }
 
 }  // namespace size_tables
 
+// The nine windows. A scrolled body is drawn 10 to 20 twips shorter than the picture it
+// stands for (13875, 23205 and 6945 twips for types 3, 5 and 11) so that at the end of the
+// bar's range its last row shows whole, lower edge included, at the bottom of the viewport.
 inline constexpr std::array<SizeTableWindow, 9> kSizeTableWindows{{
-    {"Tip3", "Тип 3", 3, 5985, 5760, true, "Изображение2", {120, 120, 2730, 1965}, TwipsRect{2970, 120, 2895, 1965},
-     "Изображение1", {0, 0, 5385, 13855}, size_tables::body(kType3Cells, 52, 8, 5385, 13855), kType3Weights,
-     ScrolledSizeTable{"Изображение3", size_tables::strip(kType3HeadingCells, 8, 5385, 285), 2160, "Рисунок1", 120,
-                       2445, {5535, 3255, 10, -1060}, "ВСкролинг1"},
-     type3Dimensions},
-    {"Tip5", "Тип 5", 5, 4110, 5760, true, "Изображение2", {120, 120, 2325, 1620}, TwipsRect{2565, 120, 1425, 1620},
-     "Изображение1", {0, 0, 3450, 23195}, size_tables::body(kType5Cells, 85, 5, 3450, 23195), kType5Weights,
-     ScrolledSizeTable{"Изображение3", size_tables::strip(kType5HeadingCells, 5, 3450, 285), 1815, "Рисунок1", 120,
-                       2100, {3615, 3495, 10, -1970}, "ВСкролинг1"},
-     type5Dimensions},
-    {"Tip7", "Тип 7", 7, 6120, 5775, true, "Изображение1", {120, 120, 2325, 1575}, TwipsRect{2565, 120, 3435, 1575},
-     "Изображение2", {0, 0, 5505, 8505}, size_tables::body(kType7Cells, 32, 6, 5505, 8505), kType7Weights,
-     ScrolledSizeTable{"Изображение3", size_tables::strip(kType7HeadingCells, 6, 5505, 285), 1760, "Рисунок1", 120,
-                       2055, {5655, 3615, 20, -245}, "ВСкролинг1"},
-     type7Dimensions},
-    {"Tip10", "Тип 10", 10, 3480, 3675, false, "Изображение1", {120, 120, 3285, 2310}, std::nullopt,
-     "Изображение2", {120, 2535, 3255, 1035}, size_tables::headed(kType10Cells, 3, 6, 3255, 1035), kType10Weights,
-     std::nullopt, type10Dimensions},
-    {"Tip11", "Тип 11", 11, 5415, 6705, true, "Изображение2", {120, 120, 3660, 2385}, TwipsRect{3900, 120, 1395, 2385},
-     "Изображение1", {0, 0, 4845, 6935}, size_tables::body(kType11Cells, 26, 11, 4845, 6935), kType11Weights,
-     ScrolledSizeTable{"Изображение3", size_tables::strip(kType11HeadingCells, 11, 4845, 270), 2580, "Рисунок1", 120,
-                       2850, {4935, 3735, 10, -320}, "ВСкролинг1"},
-     type11Dimensions},
-    {"Tip12", "Тип 12", 12, 5685, 4140, true, "Изображение2", {120, 120, 3045, 1890}, TwipsRect{3285, 120, 2280, 1890},
-     "Изображение1", {120, 2070, 5430, 2025}, size_tables::headed(kType12Cells, 7, 10, 5430, 2025), kType12Weights,
-     std::nullopt, type12Dimensions},
-    {"Tip14", "Тип 14", 14, 6240, 4395, true, "Изображение1", {120, 120, 3045, 1890}, TwipsRect{3285, 120, 2835, 1890},
-     "Изображение2", {120, 2070, 6015, 2265}, size_tables::headed(kType14Cells, 8, 11, 6015, 2265), kType14Weights,
-     std::nullopt, type14Dimensions},
-    {"Tip23", "Тип 23", 23, 4905, 3540, true, "Изображение2", {960, 120, 2640, 1665}, std::nullopt,
-     "Изображение1", {120, 1890, 4620, 1530}, size_tables::headed(kType23Cells, 5, 8, 4620, 1530), kType23Weights,
-     std::nullopt, type23Dimensions},
-    {"Tip26", "Тип 26", 26, 3300, 2430, false, "Изображение1", {120, 120, 3060, 2205}, std::nullopt,
-     {}, {}, {}, {}, std::nullopt, type26Dimensions},
+    {.name = "Tip3", .caption = "Тип 3", .type = 3, .width = 5985, .height = 5760, .sansSerifBold = true,
+     .drawingName = "Изображение2", .drawing = {120, 120, 2730, 1965},
+     .note = TwipsRect{2970, 120, 2895, 1965},
+     .tableName = "Изображение1", .table = {0, 0, 5385, 13855},
+     .tablePicture = size_tables::body(kType3Cells, kType3Sizes, 5385, 13855),
+     .columnWeights = kType3Weights,
+     .scrolled = ScrolledSizeTable{.stripName = "Изображение3",
+                                    .strip = size_tables::strip(kType3HeadingCells, 5385, 285),
+                                    .stripTopMoved = 2160,
+                                    .viewportName = "Рисунок1",
+                                    .x = 120,
+                                    .y = 2445,
+                                    .viewport = {5535, 3255, 10, -1060},
+                                    .barName = "ВСкролинг1"},
+     .dimensions = type3Dimensions},
+    {.name = "Tip5", .caption = "Тип 5", .type = 5, .width = 4110, .height = 5760, .sansSerifBold = true,
+     .drawingName = "Изображение2", .drawing = {120, 120, 2325, 1620},
+     .note = TwipsRect{2565, 120, 1425, 1620},
+     .tableName = "Изображение1", .table = {0, 0, 3450, 23195},
+     .tablePicture = size_tables::body(kType5Cells, kType5Sizes, 3450, 23195),
+     .columnWeights = kType5Weights,
+     .scrolled = ScrolledSizeTable{.stripName = "Изображение3",
+                                    .strip = size_tables::strip(kType5HeadingCells, 3450, 285),
+                                    .stripTopMoved = 1815,
+                                    .viewportName = "Рисунок1",
+                                    .x = 120,
+                                    .y = 2100,
+                                    .viewport = {3615, 3495, 10, -1970},
+                                    .barName = "ВСкролинг1"},
+     .dimensions = type5Dimensions},
+    {.name = "Tip7", .caption = "Тип 7", .type = 7, .width = 6120, .height = 5775, .sansSerifBold = true,
+     .drawingName = "Изображение1", .drawing = {120, 120, 2325, 1575},
+     .note = TwipsRect{2565, 120, 3435, 1575},
+     .tableName = "Изображение2", .table = {0, 0, 5505, 8505},
+     .tablePicture = size_tables::body(kType7Cells, kType7Sizes, 5505, 8505),
+     .columnWeights = kType7Weights,
+     .scrolled = ScrolledSizeTable{.stripName = "Изображение3",
+                                    .strip = size_tables::strip(kType7HeadingCells, 5505, 285),
+                                    .stripTopMoved = 1760,
+                                    .viewportName = "Рисунок1",
+                                    .x = 120,
+                                    .y = 2055,
+                                    .viewport = {5655, 3615, 20, -245},
+                                    .barName = "ВСкролинг1"},
+     .dimensions = type7Dimensions},
+    {.name = "Tip10", .caption = "Тип 10", .type = 10, .width = 3480, .height = 3675, .sansSerifBold = false,
+     .drawingName = "Изображение1", .drawing = {120, 120, 3285, 2310},
+     .tableName = "Изображение2", .table = {120, 2535, 3255, 1035},
+     .tablePicture = size_tables::headed(kType10Cells, kType10Sizes, 3255, 1035),
+     .columnWeights = kType10Weights,
+     .dimensions = type10Dimensions},
+    {.name = "Tip11", .caption = "Тип 11", .type = 11, .width = 5415, .height = 6705, .sansSerifBold = true,
+     .drawingName = "Изображение2", .drawing = {120, 120, 3660, 2385},
+     .note = TwipsRect{3900, 120, 1395, 2385},
+     .tableName = "Изображение1", .table = {0, 0, 4845, 6935},
+     .tablePicture = size_tables::body(kType11Cells, kType11Sizes, 4845, 6935),
+     .columnWeights = kType11Weights,
+     .scrolled = ScrolledSizeTable{.stripName = "Изображение3",
+                                    .strip = size_tables::strip(kType11HeadingCells, 4845, 270),
+                                    .stripTopMoved = 2580,
+                                    .viewportName = "Рисунок1",
+                                    .x = 120,
+                                    .y = 2850,
+                                    .viewport = {4935, 3735, 10, -320},
+                                    .barName = "ВСкролинг1"},
+     .dimensions = type11Dimensions},
+    {.name = "Tip12", .caption = "Тип 12", .type = 12, .width = 5685, .height = 4140, .sansSerifBold = true,
+     .drawingName = "Изображение2", .drawing = {120, 120, 3045, 1890},
+     .note = TwipsRect{3285, 120, 2280, 1890},
+     .tableName = "Изображение1", .table = {120, 2070, 5430, 2025},
+     .tablePicture = size_tables::headed(kType12Cells, kType12Sizes, 5430, 2025),
+     .columnWeights = kType12Weights,
+     .dimensions = type12Dimensions},
+    {.name = "Tip14", .caption = "Тип 14", .type = 14, .width = 6240, .height = 4395, .sansSerifBold = true,
+     .drawingName = "Изображение1", .drawing = {120, 120, 3045, 1890},
+     .note = TwipsRect{3285, 120, 2835, 1890},
+     .tableName = "Изображение2", .table = {120, 2070, 6015, 2265},
+     .tablePicture = size_tables::headed(kType14Cells, kType14Sizes, 6015, 2265),
+     .columnWeights = kType14Weights,
+     .dimensions = type14Dimensions},
+    {.name = "Tip23", .caption = "Тип 23", .type = 23, .width = 4905, .height = 3540, .sansSerifBold = true,
+     .drawingName = "Изображение2", .drawing = {960, 120, 2640, 1665},
+     .tableName = "Изображение1", .table = {120, 1890, 4620, 1530},
+     .tablePicture = size_tables::headed(kType23Cells, kType23Sizes, 4620, 1530),
+     .columnWeights = kType23Weights,
+     .dimensions = type23Dimensions},
+    {.name = "Tip26", .caption = "Тип 26", .type = 26, .width = 3300, .height = 2430, .sansSerifBold = false,
+     .drawingName = "Изображение1", .drawing = {120, 120, 3060, 2205},
+     .dimensions = type26Dimensions},
 }};
 
 // The window of that name, or nothing.
