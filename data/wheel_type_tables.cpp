@@ -138,8 +138,8 @@ std::vector<Dimension> type14Dimensions() { return list(kType14); }
 std::vector<Dimension> type23Dimensions() { return list(kType23); }
 std::vector<Dimension> type26Dimensions() { return list(kType26); }
 
-std::optional<SizeTableWindow> sizeTableWindow(std::string_view name) {
-    for (const SizeTableWindow& w : kSizeTableWindows)
+std::optional<SizeTableDesign> sizeTableDesign(std::string_view name) {
+    for (const SizeTableDesign& w : kSizeTableDesigns)
         if (w.name == name) return w;
     return std::nullopt;
 }

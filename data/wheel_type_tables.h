@@ -412,7 +412,7 @@ struct ScrolledSizeTable {
     std::string_view barName;
 };
 
-struct SizeTableWindow {
+struct SizeTableDesign {
     std::string_view name = {};     // class and objectName: "Tip3"
     std::string_view caption = {};  // "Тип 3"
     int type = 0;              // wheel type drawn
@@ -466,7 +466,7 @@ constexpr GridPicture strip(const std::array<GridCell, C>& cells, int w, int h) 
 // The nine windows. A scrolled body is drawn 10 to 20 twips shorter than the picture it
 // stands for (13875, 23205 and 6945 twips for types 3, 5 and 11) so that at the end of the
 // bar's range its last row shows whole, lower edge included, at the bottom of the viewport.
-inline constexpr std::array<SizeTableWindow, 9> kSizeTableWindows{{
+inline constexpr std::array<SizeTableDesign, 9> kSizeTableDesigns{{
     {.name = "Tip3", .caption = "Тип 3", .type = 3, .width = 5985, .height = 5760, .sansSerifBold = true,
      .drawingName = "Изображение2", .drawing = {120, 120, 2730, 1965},
      .note = TwipsRect{2970, 120, 2895, 1965},
@@ -559,7 +559,7 @@ inline constexpr std::array<SizeTableWindow, 9> kSizeTableWindows{{
 }};
 
 // The window of that name, or nothing.
-std::optional<SizeTableWindow> sizeTableWindow(std::string_view name);
+std::optional<SizeTableDesign> sizeTableDesign(std::string_view name);
 
 // Top of the heading strip for a value of the bar.
 constexpr int sizeStripTopTwips(const ScrolledSizeTable& s, int value) {
@@ -594,7 +594,7 @@ constexpr bool noEmptyCells(const SizeRows<R, C>& rows, std::size_t exceptFrom =
 // The window's design holds together: everything lies inside the window, the table fills its
 // picture with readable rows, and a scrolled body shows its last row whole at the bottom of the
 // viewport at the end of the bar's range, having moved at most 19700 twips.
-constexpr bool designHolds(const SizeTableWindow& w) {
+constexpr bool designHolds(const SizeTableDesign& w) {
     const auto inside = [&w](int x, int y, int width, int height) {
         return x >= 0 && y >= 0 && x + width <= w.width && y + height <= w.height;
     };
@@ -631,14 +631,14 @@ static_assert(size_tables::noEmptyCells(kType3Sizes) && size_tables::noEmptyCell
               size_tables::noEmptyCells(kType10Sizes) && size_tables::noEmptyCells(kType12Sizes) &&
               size_tables::noEmptyCells(kType14Sizes) && size_tables::noEmptyCells(kType23Sizes));
 // One check per window: together they would outrun the compiler's budget for constant evaluation.
-static_assert(size_tables::designHolds(kSizeTableWindows[0]));
-static_assert(size_tables::designHolds(kSizeTableWindows[1]));
-static_assert(size_tables::designHolds(kSizeTableWindows[2]));
-static_assert(size_tables::designHolds(kSizeTableWindows[3]));
-static_assert(size_tables::designHolds(kSizeTableWindows[4]));
-static_assert(size_tables::designHolds(kSizeTableWindows[5]));
-static_assert(size_tables::designHolds(kSizeTableWindows[6]));
-static_assert(size_tables::designHolds(kSizeTableWindows[7]));
-static_assert(size_tables::designHolds(kSizeTableWindows[8]));
+static_assert(size_tables::designHolds(kSizeTableDesigns[0]));
+static_assert(size_tables::designHolds(kSizeTableDesigns[1]));
+static_assert(size_tables::designHolds(kSizeTableDesigns[2]));
+static_assert(size_tables::designHolds(kSizeTableDesigns[3]));
+static_assert(size_tables::designHolds(kSizeTableDesigns[4]));
+static_assert(size_tables::designHolds(kSizeTableDesigns[5]));
+static_assert(size_tables::designHolds(kSizeTableDesigns[6]));
+static_assert(size_tables::designHolds(kSizeTableDesigns[7]));
+static_assert(size_tables::designHolds(kSizeTableDesigns[8]));
 
 }  // namespace data

@@ -21,7 +21,7 @@ struct Built {
     families::TableWindowDesign design;
 };
 
-void build(Built& b, const data::SizeTableWindow& w) {
+void build(Built& b, const data::SizeTableDesign& w) {
     b.drawing[0] = {w.drawingName, place(w.drawing), w.type, w.dimensions};
     if (w.note)
         b.notes.push_back({data::kSizeTableNoteName, data::kSizeTableNote, place(*w.note), {}, {},
@@ -53,20 +53,20 @@ void build(Built& b, const data::SizeTableWindow& w) {
 }
 
 const families::TableWindowDesign& designOf(std::string_view name) {
-    static const std::array<Built, data::kSizeTableWindows.size()> all = [] {
-        std::array<Built, data::kSizeTableWindows.size()> a;
-        for (std::size_t i = 0; i < a.size(); ++i) build(a[i], data::kSizeTableWindows[i]);
+    static const std::array<Built, data::kSizeTableDesigns.size()> all = [] {
+        std::array<Built, data::kSizeTableDesigns.size()> a;
+        for (std::size_t i = 0; i < a.size(); ++i) build(a[i], data::kSizeTableDesigns[i]);
         return a;
     }();
     for (std::size_t i = 0; i < all.size(); ++i)
-        if (data::kSizeTableWindows[i].name == name) return all[i].design;
+        if (data::kSizeTableDesigns[i].name == name) return all[i].design;
     return all[0].design;
 }
 
 }  // namespace
 
 SizeTableWindow::SizeTableWindow(std::string_view name) : families::TableWindow(designOf(name)) {
-    const auto row = data::sizeTableWindow(name);
+    const auto row = data::sizeTableDesign(name);
     if (!row || !row->scrolled) return;
     const data::ScrolledSizeTable s = *row->scrolled;
     if (s.stripTopMoved == s.y - s.strip.heightTwips) return;

@@ -14,12 +14,12 @@
 namespace {
 
 using data::GridTable;
-using data::SizeTableWindow;
+using data::SizeTableDesign;
 using Texts = std::vector<std::string_view>;
 
-const SizeTableWindow& window(std::string_view name) {
-    static std::vector<SizeTableWindow> all(data::kSizeTableWindows.begin(), data::kSizeTableWindows.end());
-    const auto it = std::find_if(all.begin(), all.end(), [&](const SizeTableWindow& w) { return w.name == name; });
+const SizeTableDesign& window(std::string_view name) {
+    static std::vector<SizeTableDesign> all(data::kSizeTableDesigns.begin(), data::kSizeTableDesigns.end());
+    const auto it = std::find_if(all.begin(), all.end(), [&](const SizeTableDesign& w) { return w.name == name; });
     EXPECT_NE(it, all.end()) << name;
     return *it;
 }
@@ -188,7 +188,7 @@ TEST(WheelTypeTables, ScrollingMovesTheBodyAndTheStrip) {
 
     // At the end of the range the whole last row of every tall table is in view, its lower
     // edge at most 20 twips above the bottom of the viewport; a step less hides part of it.
-    for (const SizeTableWindow& w : data::kSizeTableWindows) {
+    for (const SizeTableDesign& w : data::kSizeTableDesigns) {
         if (!w.scrolled) continue;
         SCOPED_TRACE(w.name);
         const auto& v = w.scrolled->viewport;
@@ -218,10 +218,10 @@ const WindowCase kWindows[] = {
 };
 
 TEST(WheelTypeTables, Windows) {
-    ASSERT_EQ(std::size(kWindows), data::kSizeTableWindows.size());
+    ASSERT_EQ(std::size(kWindows), data::kSizeTableDesigns.size());
     for (const WindowCase& c : kWindows) {
         SCOPED_TRACE(c.name);
-        const auto w = data::sizeTableWindow(c.name);
+        const auto w = data::sizeTableDesign(c.name);
         ASSERT_TRUE(w);
         EXPECT_EQ(w->caption, c.caption);
         EXPECT_EQ(w->width, c.width);
@@ -238,14 +238,14 @@ TEST(WheelTypeTables, Windows) {
         }
     }
     EXPECT_EQ(window("Tip23").drawing.x, 960);
-    EXPECT_FALSE(data::sizeTableWindow("Tip1"));
-    EXPECT_FALSE(data::sizeTableWindow("tip3"));
+    EXPECT_FALSE(data::sizeTableDesign("Tip1"));
+    EXPECT_FALSE(data::sizeTableDesign("tip3"));
 }
 
 // Every column of a table is named on its drawing, once, and the drawing names nothing else;
 // the type without a table names the sizes of its designation.
 TEST(WheelTypeTables, DrawingsNameTheColumns) {
-    for (const SizeTableWindow& w : data::kSizeTableWindows) {
+    for (const SizeTableDesign& w : data::kSizeTableDesigns) {
         SCOPED_TRACE(w.name);
         std::multiset<std::string_view> letters;
         for (const data::Dimension& d : w.dimensions()) {
