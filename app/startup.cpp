@@ -17,6 +17,10 @@
 #include "wheels/obozn.h"
 #include "wheels/size_table_windows.h"
 #include "wheels/tip1.h"
+#include "wheels/tip2.h"
+#include "wheels/tip4.h"
+#include "wheels/tip6.h"
+#include "tools/tip41.h"
 
 namespace {
 
@@ -42,6 +46,10 @@ void registerWindows() {
     add<Primer_brus>(r);
     add<Obozn>(r);
     add<Tip1>(r);
+    add<Tip2>(r);
+    add<Tip36>(r);
+    add<Tip4>(r);
+    add<Tip6>(r);
     add<Tip3>(r);
     add<Tip5>(r);
     add<Tip7>(r);
@@ -55,6 +63,7 @@ void registerWindows() {
     add<Marka>(r);
     add<Zerno>(r);
     // Other bonded tools.
+    add<Tip41>(r);
     // Coated abrasives.
     add<Swod_shkurka>(r);
     // Correspondence of standards.

@@ -13,6 +13,13 @@ using tk::tw;
 
 namespace {
 
+// Fixed texts of the window.
+constexpr std::string_view gradeWindowCaption = "Марка абразива";
+constexpr std::string_view gradeFootnoteMark = "*";  // Метка4, beside the list
+constexpr std::string_view gradeFootnote =                 // Метка2
+    "* Чем выше число в префиксе маркировки, тем выше качество материала, т.е. выше твердость за счет меньшего количества ненужных примесей и выше режущая способность материала.";
+
+
 // The wheel illustrations. The design keeps them in six hidden pictures
 // (Изображение1 ... Изображение6, in the order of data::MaterialPicture) below the
 // client area, and Рисунок1 shows a copy of one of them.
@@ -29,7 +36,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect twip
 }  // namespace
 
 Marka::Marka()
-    : tk::Window({"Marka", tk::qs(data::gradeWindowCaption), 6360, 4770, tk::Place::ScreenCentre, true}) {
+    : tk::Window({"Marka", tk::qs(gradeWindowCaption), 6360, 4770, tk::Place::ScreenCentre, true}) {
     setFont(tk::sansSerif(9.75));
 
     combo_ = tk::dropDown(this, {.name = "Комбо1",
@@ -41,7 +48,7 @@ Marka::Marka()
         PPP();
     });
 
-    label(this, "Метка4", tk::qs(data::gradeFootnoteMark), {1125, 120, 180, 360});
+    label(this, "Метка4", tk::qs(gradeFootnoteMark), {1125, 120, 180, 360});
 
     material_ = label(this, "Метка1", "Метка1", {1335, 120, 3375, 855});
     material_->setFont(tk::font("Times New Roman", 14.25, true, true));
@@ -59,7 +66,7 @@ Marka::Marka()
 
     description_ = label(this, "Метка3", "Метка3", {165, 1440, 6015, 2535});
 
-    auto* footnote = label(this, "Метка2", tk::qs(data::gradeFootnote), {165, 4035, 6030, 660});
+    auto* footnote = label(this, "Метка2", tk::qs(gradeFootnote), {165, 4035, 6030, 660});
     footnote->setFont(tk::sansSerif(8.25));
 }
 

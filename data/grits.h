@@ -76,23 +76,6 @@ inline constexpr std::array<std::string_view, 7> gritApplications{{
     "Суперфиниширование, доводка, чистовое хонингование для получения шероховатости поверхности Ra =  0,16 и менее.",
 }};
 
-// Fixed texts of the grit window.
-inline constexpr std::string_view gritWindowCaption = "Зернистость";
-// Header row: the grit column (twenty leading spaces push the word down the tall cell),
-// the grain size column and the head spanning the four index columns.
-inline constexpr std::string_view gritHeaderGrit = "                    Зернис- тость";       // Метка1
-inline constexpr std::string_view gritHeaderGrainSize = "Размер зерна основной фракции, мкм";  // Метка2
-inline constexpr std::string_view gritHeaderIndices = "Индекс обозна- чения содержания зерна основной фракции*, %";    // Метка3
-// Column heads of the four indices, in the order В, П, Н, Д.
-inline constexpr std::array<std::string_view, 4> gritIndexHeads{{ "В", "П", "Н", "Д" }};  // Метка4..Метка7
-// Tooltip of the В column head and of its value cell.
-inline constexpr std::string_view gritHighestTooltip = "Высшее";  // Метка4, Метка12
-// Legend lines, top to bottom.
-inline constexpr std::string_view gritLegendHighest = "* В - высшее";      // Метка14
-inline constexpr std::string_view gritLegendRaised = "П - повышенное";       // Метка17
-inline constexpr std::string_view gritLegendNormal = "Н - нормальное";       // Метка16
-inline constexpr std::string_view gritLegendPermissible = "Д - допустимое";  // Метка15
-
 // Grain size of the grit with exactly this entry text, or nothing.
 std::optional<std::string_view> grainSize(std::string_view entry);
 

@@ -107,6 +107,9 @@ struct Dimension {
     std::optional<Point> shelf;  // where a leader from the line's middle meets its shelf
     bool shelfLeft = false;      // the shelf runs to the left of that point
     std::string_view label;      // objectName of the label that shows the value
+    // The widest text the label must have room for; empty: a diameter of four digits
+    // across, three digits otherwise.
+    std::string_view reserve = {};
     // A fixed caption of the label (the letter that names the size in a table); the drawing
     // writes it itself. Empty: the window writes the value.
     std::string_view text = {};

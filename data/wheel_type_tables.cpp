@@ -7,14 +7,14 @@ namespace {
 
 // Sizes named by their letter: the label carries the letter as its name and its caption.
 constexpr Dimension across(Point a, Point b, double at, std::string_view letter) {
-    return {DimensionKind::Horizontal, a, b, at, std::nullopt, false, letter, letter};
+    return {DimensionKind::Horizontal, a, b, at, std::nullopt, false, letter, {}, letter};
 }
 constexpr Dimension upright(Point a, Point b, double at, std::string_view letter) {
-    return {DimensionKind::Vertical, a, b, at, std::nullopt, false, letter, letter};
+    return {DimensionKind::Vertical, a, b, at, std::nullopt, false, letter, {}, letter};
 }
 // A letter on a shelf with a leader to the edge or face it names (angles, radii, walls).
 constexpr Dimension callout(Point at, Point shelf, bool left, std::string_view letter) {
-    return {DimensionKind::Leader, at, {}, 0, shelf, left, letter, letter};
+    return {DimensionKind::Leader, at, {}, 0, shelf, left, letter, {}, letter};
 }
 
 // Bores and outer diameters under the section, recesses and flats over it, heights at the
@@ -64,7 +64,7 @@ constexpr Dimension kType11[] = {
     across({-50, 48}, {50, 48}, 69, "D"),
     upright({34, 0}, {50, 48}, 60, "T"),
     upright({-20, 15}, {-20, 48}, -20, "F"),
-    {DimensionKind::Vertical, {7, 0}, {7, 15}, 7, Point{9, 34}, false, "E", "E"},
+    {DimensionKind::Vertical, {7, 0}, {7, 15}, 7, Point{9, 34}, false, "E", {}, "E"},
     callout({45, 48}, {56, 54}, false, "W"),
     callout({-42, 24}, {-54, 30}, true, "A"),
     callout({37.45, 42}, {30, 36}, true, "A₁"),
@@ -80,7 +80,7 @@ constexpr Dimension kType12[] = {
     upright({22, 0}, {50, 20}, 60, "T"),
     upright({-50, 14}, {-50, 20}, -58, "U"),
     upright({10, 10}, {10, 20}, 10, "N"),
-    {DimensionKind::Vertical, {-8, 0}, {-8, 10}, -5, Point{-26, -12}, true, "E", "E"},
+    {DimensionKind::Vertical, {-8, 0}, {-8, 10}, -5, Point{-26, -12}, true, "E", {}, "E"},
     callout({46, 20}, {52, 26}, false, "W"),
     callout({-36, 7}, {-46, -3}, true, "A"),
 };
@@ -93,7 +93,7 @@ constexpr Dimension kType14[] = {
     upright({-20, 0}, {-50, 21}, -60, "T"),
     upright({50, 17}, {50, 21}, 58, "U"),
     upright({10, 11}, {10, 21}, 10, "N"),
-    {DimensionKind::Vertical, {-8, 0}, {-8, 11}, -5, Point{-26, -12}, true, "E", "E"},
+    {DimensionKind::Vertical, {-8, 0}, {-8, 11}, -5, Point{-26, -12}, true, "E", {}, "E"},
     callout({34, 21}, {40, 30}, false, "r"),
     callout({-27, 6}, {-40, -4}, true, "A"),
     callout({42, 14.5}, {52, 3}, false, "A₁"),

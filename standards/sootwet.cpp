@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "families/table_window.h"
 #include "toolkit/grid.h"
 #include "toolkit/lists.h"
 #include "toolkit/lookup.h"
@@ -14,9 +15,10 @@ using tk::tw;
 
 namespace {
 
-// Column shares of the grit table: the national column holds the shortest designations,
-// and the two wider ones leave room for their heads.
-const std::vector<int> kGritColumns{2, 3, 3};
+// Heads written above the second and third grit columns; the first column has none.
+constexpr std::string_view kGritWheelsHead = "для кругов, брусков";
+constexpr std::string_view kGritSandpaperHead = "для шлиф- шкурки";
+
 
 QGroupBox* frame(QWidget* parent, const char* name, const char* title, QRect twips) {
     auto* f = new QGroupBox(title, parent);
@@ -30,22 +32,18 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect twip
 }
 
 // A table picture standing for itself in a frame.
-tk::Grid* grid(QWidget* parent, const char* name, const data::GridPicture& picture, QPoint twips,
-               std::vector<int> columns = {}) {
-    auto* g = new tk::Grid(parent, name);
-    g->setPicture(picture, std::move(columns));
-    g->move(tw(twips.x()), tw(twips.y()));
-    return g;
+tk::Grid* grid(QWidget* parent, const char* name, const data::GridPicture& picture, QPoint twips) {
+    return families::table(parent, {.name = name, .picture = &picture, .xTw = twips.x(), .yTw = twips.y()});
 }
 
 // A clipped viewport at `twips` with its table at the top-left corner and the vertical bar
 // of the same height on its right.
 tk::Grid* scrolled(QWidget* parent, const char* box, const char* picture, const char* bar,
-                   const data::ScrolledViewport& v, const data::GridPicture& table, QPoint twips,
-                   std::vector<int> columns = {}) {
-    auto* viewport = new tk::TableViewport(parent, {.box = box, .bar = bar, .table = picture, .xTw = twips.x(),
-                                                    .yTw = twips.y(), .viewport = v});
-    return viewport->setPicture(table, std::move(columns));
+                   const data::ScrolledViewport& v, const data::GridPicture& table, QPoint twips) {
+    return families::scrolledTable(parent, {.viewport = {.box = box, .bar = bar, .table = picture, .xTw = twips.x(),
+                                                         .yTw = twips.y(), .viewport = v},
+                                            .body = &table})
+        ->grid();
 }
 
 }  // namespace
@@ -56,9 +54,9 @@ sootwet::sootwet() : tk::Window({"sootwet", "Соответствие станд
     // Left column: the grit table under the heads of its second and third columns.
     frames_[0] = frame(this, "Рамка1", "Зернистость", {135, 60, 3255, 5775});
     grit_ = scrolled(frames_[0], "Рисунок1", "Изображение1", "ВСкролинг1", data::kGritViewport, data::kGritPicture,
-                     {52, 735}, kGritColumns);
+                     {52, 735});
     const QRect viewport = grit_->parentWidget()->geometry();
-    const QString heads[] = {tk::qs(data::kGritWheelsHead), tk::qs(data::kGritSandpaperHead)};
+    const QString heads[] = {tk::qs(kGritWheelsHead), tk::qs(kGritSandpaperHead)};
     for (int c : {1, 2}) {
         auto* head =
             label(frames_[0], c == 1 ? "Метка2" : "Метка3", heads[c - 1], {}, Qt::AlignHCenter | Qt::AlignBottom);
