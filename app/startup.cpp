@@ -25,6 +25,7 @@
 #include "tools/segments.h"
 #include "wheels/designation_examples.h"
 #include "wheels/obozn.h"
+#include "wheels/size_table_windows.h"
 #include "wheels/tip1.h"
 #include "wheels/tip2.h"
 #include "wheels/tip4.h"
@@ -59,6 +60,15 @@ void registerWindows() {
     add<Tip36>(r);
     add<Tip4>(r);
     add<Tip6>(r);
+    add<Tip3>(r);
+    add<Tip5>(r);
+    add<Tip7>(r);
+    add<Tip10>(r);
+    add<Tip11>(r);
+    add<Tip12>(r);
+    add<Tip14>(r);
+    add<Tip23>(r);
+    add<Tip26>(r);
     // Abrasive characteristics.
     add<Marka>(r);
     add<Zerno>(r);

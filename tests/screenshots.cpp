@@ -1,10 +1,13 @@
 // Opens windows through the registry and saves what a user would see as PNG files, so every
-// window can be looked at. Set QT_SCALE_FACTOR=2 for a high-density screen.
+// window can be looked at. Set QT_SCALE_FACTOR=2 for a high-density screen. A window with
+// scroll bars is saved once more with every bar at its maximum (<name>-max.png).
 //
 //   screenshots <dir> [Window ...]     all registered windows when none is named
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QRegularExpression>
+#include <QScrollBar>
 
 #include "app/startup.h"
 #include "toolkit/registry.h"
@@ -25,6 +28,11 @@ int main(int argc, char** argv) {
         if (!w) continue;
         QCoreApplication::processEvents();
         w->grab().save(dir + "/" + name + ".png");
+        const auto bars = w->findChildren<QScrollBar*>(QRegularExpression("^ВСкролинг"));
+        if (bars.isEmpty()) continue;
+        for (QScrollBar* bar : bars) bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        w->grab().save(dir + "/" + name + "-max.png");
     }
     deleteWindows();
     return 0;
