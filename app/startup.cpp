@@ -11,6 +11,7 @@
 #include "toolkit/toolkit.h"
 #include "characteristics/marka.h"
 #include "characteristics/zerno.h"
+#include "coated/product_windows.h"
 #include "coated/swod_shkurka.h"
 #include "standards/sootwet.h"
 #include "wheels/designation_examples.h"
@@ -47,6 +48,12 @@ void registerWindows() {
     // Other bonded tools.
     // Coated abrasives.
     add<Swod_shkurka>(r);
+    add<F_list>(r);
+    add<F_disk>(r);
+    add<F_lenta>(r);
+    add<F_bobina>(r);
+    add<F_krug_l>(r);
+    add<F_konus>(r);
     // Correspondence of standards.
     add<sootwet>(r);
 }

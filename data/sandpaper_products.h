@@ -426,7 +426,7 @@ inline constexpr std::array<GridCell, 4> kFullConeSizeCells{{
     {"25; 30; 40; 50", 1, 0},
     {"50; 60; 80; 100", 1, 1},
 }};
-inline constexpr GridPicture kFullConeSizes{{kFullConeSizeCells, 2, 2, 1}, 2400, 600};
+inline constexpr GridPicture kFullConeSizes{{kFullConeSizeCells, 2, 2, 1}, 2790, 720};
 
 inline constexpr std::array<GridCell, 6> kTruncatedConeSizeCells{{
     {"D", 0, 0},
@@ -436,7 +436,7 @@ inline constexpr std::array<GridCell, 6> kTruncatedConeSizeCells{{
     {"100; 140; 145", 1, 1},
     {"32; 35; 38", 1, 2},
 }};
-inline constexpr GridPicture kTruncatedConeSizes{{kTruncatedConeSizeCells, 2, 3, 1}, 3000, 600};
+inline constexpr GridPicture kTruncatedConeSizes{{kTruncatedConeSizeCells, 2, 3, 1}, 2790, 720};
 
 // "К" shows the full cone; every other text the truncated one.
 constexpr bool isFullCone(std::string_view type) { return type == "К"; }

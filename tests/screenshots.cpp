@@ -2,11 +2,13 @@
 // window can be looked at. Set QT_SCALE_FACTOR=2 for a high-density screen.
 //
 //   screenshots <dir> [Window ...]     all registered windows when none is named
+//   screenshots <dir> Window:List=i   the window after entry i of its drop-down List was chosen
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
 
 #include "app/startup.h"
+#include "toolkit/lists.h"
 #include "toolkit/registry.h"
 
 int main(int argc, char** argv) {
@@ -20,11 +22,19 @@ int main(int argc, char** argv) {
     QStringList names;
     for (int i = 2; i < argc; ++i) names << QString::fromLocal8Bit(argv[i]);
     if (names.isEmpty()) names = tk::Registry::instance().names();
-    for (const QString& name : names) {
+    for (const QString& arg : names) {
+        const QString name = arg.section(':', 0, 0);
         QWidget* w = tk::show(name);
         if (!w) continue;
+        QString file = name;
+        if (const QString choice = arg.section(':', 1); !choice.isEmpty()) {
+            auto* list = w->findChild<tk::ComboBox*>(choice.section('=', 0, 0));
+            if (!list) continue;
+            list->setListIndex(choice.section('=', 1).toInt());
+            file += "-" + choice.section('=', 0, 0) + "-" + choice.section('=', 1);
+        }
         QCoreApplication::processEvents();
-        w->grab().save(dir + "/" + name + ".png");
+        w->grab().save(dir + "/" + file + ".png");
     }
     deleteWindows();
     return 0;
