@@ -2,7 +2,7 @@
 // Products made of sandpaper: sheets, discs, endless belts, bobbins, flap wheels, cones and
 // tubes. Their example designations with the labels that explain the elements, the code of the
 // sandpaper standard used in product designations, the standard buttons, the types, the size
-// lists and size tables, and the notes of the product standards.
+// lists and size tables, and the notes the type of a flap wheel chooses.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -261,7 +261,8 @@ inline constexpr std::array<GridCell, 4> kSheetSizeCells{{
     {"560; 710; 800", 1, 1},
 }};
 // Under the headings "Ширина" and "Длина".
-inline constexpr GridPicture kSheetSizes{{kSheetSizeCells, 2, 2, 0}, 5640, 1320};
+inline constexpr std::array<int, 2> kSheetSizeRowWeights{3, 1};
+inline constexpr GridPicture kSheetSizes{{kSheetSizeCells, 2, 2, 0, {}, kSheetSizeRowWeights}, 5640, 1320};
 
 inline constexpr std::array<GridCell, 3> kDiscSizeCells{{
     {"80; 95; 100; 125; 140; 150; 180; 200; 225; 235; 250; 300; 320; 340", 0, 0},
@@ -270,14 +271,9 @@ inline constexpr std::array<GridCell, 3> kDiscSizeCells{{
 }};
 // Under the headings "Наружный диаметр" (first column) and "Внутренний диаметр (тип ДО)"
 // (the other two).
-inline constexpr GridPicture kDiscSizes{{kDiscSizeCells, 1, 3, 0}, 5385, 900};
+inline constexpr std::array<int, 3> kDiscSizeColumnWeights{2700, 1342, 1343};
+inline constexpr GridPicture kDiscSizes{{kDiscSizeCells, 1, 3, 0, kDiscSizeColumnWeights}, 5385, 900};
 
-inline constexpr std::array<std::string_view, 4> kDiscNotes{
-    "   Диски типа ДП должны изготавливаться с наружным ",
-    "диаметром 100, 125, 140, 150, 160 и 170 мм и иметь ",
-    "16 равнорасположенных по окружности прорезей ",
-    "глубиной 20 мм.",
-};
 
 // ---- Endless belts -----------------------------------------------------------------------
 
@@ -305,18 +301,7 @@ inline constexpr std::array<std::string_view, 107> kBeltLengths{
     "12500",
 };
 
-inline constexpr std::array<std::string_view, 4> kBeltExecutions{
-    "Бесконечные ленты (ЛБ) должны изготавливаться исполнений:",
-    "1 - шириной, равной или менее ширины рулонной шлифовальной шкурки со швом А = 45° - 65°;",
-    "2 - шириной более ширины рулонной шлифовальной шкурки со швом или швами А = 5° - 65°.",
-    "Примечание. По заказу потребителя допускается изготавливать бесконечные ленты со швом А = 65° - 82°.",
-};
 
-inline constexpr std::array<std::string_view, 3> kBeltNotes{
-    "Примечания:",
-    "1. Размеры, указанные в скобках применять не рекомендуется.",
-    "2. По заказу потребителя допускается изготавливать бесконечные ленты других длин и ширин. ",
-};
 
 // ---- Bobbins -----------------------------------------------------------------------------
 
@@ -336,11 +321,6 @@ struct BobbinSizes {
 // long lists; every other text the machine bobbins' lists.
 BobbinSizes bobbinSizes(std::string_view type);
 
-inline constexpr std::array<std::string_view, 3> kBobbinNotes{
-    "1. Внутренний диаметр машинных бобин должен быть 55 или 77 мм.",
-    "2. Шлифовальные бобины типа БМП должны иметь прорези кромок глубиной 5 мм с шагом 7 мм.",
-    "3. По заказу потребителя допускается изготавливать бобины всех типов других длин.",
-};
 
 // ---- Flap wheels -------------------------------------------------------------------------
 
@@ -375,7 +355,9 @@ inline constexpr std::array<GridCell, 28> kFlapWheelSizeCells{{
     {"75; 100; 140", 10, 1},
     {"32; 40; (44,5)", 10, 2},
 }};
-inline constexpr GridPicture kFlapWheelSizes{{kFlapWheelSizeCells, 11, 3, 0}, 5160, 3570};
+// D, H and d share the width as 4 : 6 : 5, so that the longest H series keeps to one line.
+inline constexpr std::array<int, 3> kFlapWheelColumnWeights{4, 6, 5};
+inline constexpr GridPicture kFlapWheelSizes{{kFlapWheelSizeCells, 11, 3, 0, kFlapWheelColumnWeights}, 5160, 3570};
 
 // Sizes D / H / d of wheels with mandrel.
 inline constexpr std::array<GridCell, 9> kMandrelWheelSizeCells{{
@@ -389,7 +371,7 @@ inline constexpr std::array<GridCell, 9> kMandrelWheelSizeCells{{
     {"20; 30; 40; 50", 2, 1},
     {"8", 2, 2},
 }};
-inline constexpr GridPicture kMandrelWheelSizes{{kMandrelWheelSizeCells, 3, 3, 0}, 5160, 975};
+inline constexpr GridPicture kMandrelWheelSizes{{kMandrelWheelSizeCells, 3, 3, 0, kFlapWheelColumnWeights}, 5160, 975};
 
 // What the type of a flap wheel sets: the size table, the drawing (with or without mandrel),
 // the notes (lines joined by a line feed and a carriage return) and the window height.
@@ -426,7 +408,9 @@ inline constexpr std::array<GridCell, 4> kFullConeSizeCells{{
     {"25; 30; 40; 50", 1, 0},
     {"50; 60; 80; 100", 1, 1},
 }};
-inline constexpr GridPicture kFullConeSizes{{kFullConeSizeCells, 2, 2, 1}, 2790, 720};
+// The heading row is half as high as the sizes, which wrap onto two lines.
+inline constexpr std::array<int, 2> kConeSizeRowWeights{1, 2};
+inline constexpr GridPicture kFullConeSizes{{kFullConeSizeCells, 2, 2, 1, {}, kConeSizeRowWeights}, 2790, 720};
 
 inline constexpr std::array<GridCell, 6> kTruncatedConeSizeCells{{
     {"D", 0, 0},
@@ -436,19 +420,11 @@ inline constexpr std::array<GridCell, 6> kTruncatedConeSizeCells{{
     {"100; 140; 145", 1, 1},
     {"32; 35; 38", 1, 2},
 }};
-inline constexpr GridPicture kTruncatedConeSizes{{kTruncatedConeSizeCells, 2, 3, 1}, 2790, 720};
+inline constexpr GridPicture kTruncatedConeSizes{{kTruncatedConeSizeCells, 2, 3, 1, {}, kConeSizeRowWeights}, 2790, 720};
 
 // "К" shows the full cone; every other text the truncated one.
 constexpr bool isFullCone(std::string_view type) { return type == "К"; }
 
-inline constexpr std::array<std::string_view, 6> kTubeSizes{
-    "Шлифовальные трубки ", "должны изготавливаться ", "с внутренним диаметром ",
-    "10; 15; 20; 25; 32; 40; 45; ", "50; 55; 60; 65 мм ", "и длиной 180 мм.",
-};
-inline constexpr std::array<std::string_view, 5> kTubeNote{
-    "Примечание.", "По заказу потребителя ", "допускается изготовление ", "трубок других внутренних ",
-    "диаметров и длин",
-};
 
 // ---- Checks ------------------------------------------------------------------------------
 
