@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <algorithm>
-#include <cmath>
 
 #include "families/designation_window.h"
 #include "toolkit/grid.h"
