@@ -18,6 +18,7 @@
 #include "characteristics/tverdost.h"
 #include "characteristics/zerno.h"
 #include "characteristics/zwuk.h"
+#include "coated/product_windows.h"
 #include "coated/swod_shkurka.h"
 #include "standards/sootwet.h"
 #include "tools/bars.h"
@@ -87,6 +88,12 @@ void registerWindows() {
     add<Klass_brus>(r);
     // Coated abrasives.
     add<Swod_shkurka>(r);
+    add<F_list>(r);
+    add<F_disk>(r);
+    add<F_lenta>(r);
+    add<F_bobina>(r);
+    add<F_krug_l>(r);
+    add<F_konus>(r);
     // Correspondence of standards.
     add<sootwet>(r);
 }
