@@ -4,8 +4,8 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "app/toolkit/toolkit.h"
-#include "app/toolkit/widgets.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/widgets.h"
 
 #ifndef SHL_VERSION
 #define SHL_VERSION "0"

@@ -1,7 +1,7 @@
 #pragma once
 // The About window: title, version, credit and contact, a ring of product pictures
 // and a turning wheel in its centre. Stays above every other window while open.
-#include "app/toolkit/window.h"
+#include "toolkit/window.h"
 
 class QTimer;
 namespace tk {

@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "app/startup.h"
-#include "app/toolkit/registry.h"
+#include "toolkit/registry.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -7,9 +7,8 @@
 
 #include "app/avtor.h"
 #include "app/swod.h"
-#include "app/toolkit/instance_guard.h"
-#include "app/toolkit/registry.h"
-#include "app/toolkit/toolkit.h"
+#include "toolkit/registry.h"
+#include "toolkit/toolkit.h"
 #include "characteristics/marka.h"
 #include "characteristics/zerno.h"
 #include "coated/swod_shkurka.h"
@@ -20,54 +19,36 @@
 
 namespace {
 
-QString& instanceKey() {
-    static QString key = tk::programKey();
-    return key;
-}
-
-std::unique_ptr<tk::InstanceGuard>& guard() {
-    static std::unique_ptr<tk::InstanceGuard> g;
-    return g;
-}
-
+// A window class registers under its own class name, which is also its objectName.
 template <class W>
-tk::WindowFactory make() {
-    return [] { return new W; };
+void add(tk::Registry& r) {
+    r.add(QString::fromLatin1(W::staticMetaObject.className()), [] { return new W; });
 }
 
 }  // namespace
 
+// The table of every window of the program, by section.
 void registerWindows() {
     auto& r = tk::Registry::instance();
-    r.add("Swod", make<Swod>());
-    r.add("Avtor", make<Avtor>());
-    r.add("Primer", make<Primer>());
-    r.add("Primer_otr", make<Primer_otr>());
-    r.add("Primer_gol", make<Primer_gol>());
-    r.add("Primer_seg", make<Primer_seg>());
-    r.add("Primer_brus", make<Primer_brus>());
-    r.add("Obozn", make<Obozn>());
-    r.add("Tip1", make<Tip1>());
-    r.add("Marka", make<Marka>());
-    r.add("Zerno", make<Zerno>());
-    r.add("Swod_shkurka", make<Swod_shkurka>());
-    r.add("sootwet", make<sootwet>());
-}
-
-void setInstanceKey(const QString& key) { instanceKey() = key; }
-
-void releaseInstance() { guard().reset(); }
-
-bool checkSingleInstance() {
-    if (guard() && guard()->state() == tk::InstanceGuard::State::First) return true;
-    auto g = std::make_unique<tk::InstanceGuard>(instanceKey());
-    if (g->state() == tk::InstanceGuard::State::AlreadyRunning) {
-        tk::msgBox("программа уже загружена!", "Извините, но ...");
-        tk::Registry::instance().end();
-        return false;
-    }
-    guard() = std::move(g);
-    return true;
+    // The main window and the About window.
+    add<Swod>(r);
+    add<Avtor>(r);
+    // Grinding wheels: designation examples, types, dimension windows.
+    add<Primer>(r);
+    add<Primer_otr>(r);
+    add<Primer_gol>(r);
+    add<Primer_seg>(r);
+    add<Primer_brus>(r);
+    add<Obozn>(r);
+    add<Tip1>(r);
+    // Abrasive characteristics.
+    add<Marka>(r);
+    add<Zerno>(r);
+    // Other bonded tools.
+    // Coated abrasives.
+    add<Swod_shkurka>(r);
+    // Correspondence of standards.
+    add<sootwet>(r);
 }
 
 void prepareApplication() {

@@ -2,18 +2,15 @@
 // Start-up of the program: the single-instance rule and the table of windows.
 #include <QString>
 
+#include "toolkit/instance_guard.h"
+
 // Registers every window of the program with the registry, each by one line of the table.
 void registerWindows();
 
-// The name under which this copy claims to be the running one. Tests choose their own.
-void setInstanceKey(const QString& key);
-// Lets go of the name (tests only; the program keeps it until it ends).
-void releaseInstance();
-
-// If another copy already runs: the notice, then End. Otherwise this copy holds the name
-// from now until it ends. Returns false when the program is ending.
-bool checkSingleInstance();
-
+// The single-instance claim lives beside the guard; tests reach it through start-up too.
+using tk::checkSingleInstance;
+using tk::releaseInstance;
+using tk::setInstanceKey;
 
 // Style, fonts and desktop name, shared by the program, its tests and its benchmark.
 void prepareApplication();

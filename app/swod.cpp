@@ -6,11 +6,11 @@
 #include <QMenuBar>
 #include <QPainter>
 
-#include "app/startup.h"
-#include "app/toolkit/lists.h"
-#include "app/toolkit/registry.h"
-#include "app/toolkit/toolkit.h"
-#include "app/toolkit/widgets.h"
+#include "toolkit/instance_guard.h"
+#include "toolkit/lists.h"
+#include "toolkit/registry.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/widgets.h"
 #include "data/glossary.h"
 
 using tk::tw;
@@ -130,7 +130,7 @@ void Swod::load() {
     tk::setBackground(frame_, QColor(250, 250, 245));
     // The definition label is transparent over the frame, so it shows the frame's colour.
     combo_->setListIndex(0);
-    checkSingleInstance();
+    tk::checkSingleInstance();
 }
 
 void Swod::AA() {

@@ -1,6 +1,6 @@
 #pragma once
 // The main window: the glossary of basic terms, the seven section buttons and the menu.
-#include "app/toolkit/window.h"
+#include "toolkit/window.h"
 
 namespace tk {
 class ComboBox;

@@ -1,6 +1,7 @@
 #include "art/section_drawing.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -477,6 +478,17 @@ void SectionDrawing::paintEvent(QPaintEvent*) {
             p.drawLine(s, QPointF(d.shelfLeft ? s.x() - w : s.x() + w, s.y()));
         }
     }
+}
+
+SectionDrawing* sectionBox(QWidget* parent, const QString& name, const QRect& rect) {
+    auto* box = new QFrame(parent);
+    box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    box->setLineWidth(1);
+    box->setGeometry(rect);
+    auto* drawing = new SectionDrawing(box);
+    drawing->setObjectName(name);
+    drawing->setGeometry(box->contentsRect());
+    return drawing;
 }
 
 }  // namespace art

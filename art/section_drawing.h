@@ -51,4 +51,8 @@ private:
     std::vector<QLabel*> labels_;  // one per dimension, same order
 };
 
+// A picture box holding a section drawing: a sunken frame with the drawing inside, the
+// drawing carrying `name`. Geometry in pixels of `parent`.
+SectionDrawing* sectionBox(QWidget* parent, const QString& name, const QRect& pixels);
+
 }  // namespace art

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "app/toolkit/registry.h"
+#include "toolkit/registry.h"
 #include "bench/bare_window.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <vector>
 
-#include "app/toolkit/lists.h"
-#include "app/toolkit/toolkit.h"
-#include "app/toolkit/widgets.h"
+#include "toolkit/lists.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/widgets.h"
 #include "data/abrasive_grades.h"
 
 using tk::tw;

@@ -1,7 +1,7 @@
 #pragma once
 // The grade window: a grade chosen from the list shows the name of its abrasive material,
 // a description of the material's properties and uses, and a wheel made of it.
-#include "app/toolkit/window.h"
+#include "toolkit/window.h"
 
 namespace tk {
 class ComboBox;

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <vector>
 
-#include "app/toolkit/lists.h"
-#include "app/toolkit/toolkit.h"
+#include "toolkit/lists.h"
+#include "toolkit/toolkit.h"
 #include "data/grits.h"
 
 using tk::tw;

@@ -2,7 +2,7 @@
 // The grit window: a grit chosen from the list shows, in a small bordered table, the grain
 // size of its main fraction and the four indices of the main fraction's content, and below
 // the table the operations the grit is used for.
-#include "app/toolkit/window.h"
+#include "toolkit/window.h"
 
 namespace tk {
 class ComboBox;

@@ -4,10 +4,10 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "app/toolkit/lists.h"
-#include "app/toolkit/registry.h"
-#include "app/toolkit/toolkit.h"
-#include "app/toolkit/widgets.h"
+#include "toolkit/lists.h"
+#include "toolkit/registry.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/widgets.h"
 #include "coated/runtime_label.h"
 #include "data/sandpaper_standards.h"
 

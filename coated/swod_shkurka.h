@@ -1,7 +1,7 @@
 #pragma once
 // The sandpaper overview: six sandpaper standards with the sandpaper's name and purpose,
 // a roll button that opens the chosen standard's window, and the six product buttons.
-#include "app/toolkit/window.h"
+#include "toolkit/window.h"
 
 class QLabel;
 namespace tk {

@@ -135,23 +135,9 @@ inline constexpr GridPicture kBondPicture{{kBondCells, 5, 2}, 2025, 1290};      
 
 // ---- Scrolled viewports of the two long tables ----
 
-// A borderless box that clips a tall picture; the picture's top moves by the scroll
-// bar's value times a signed step (twips). The bar runs from 0 to scrollMax and moves
-// by 1 for an arrow click and by 1 for a click in the track.
-struct ScrolledViewport {
-    int widthTwips;
-    int heightTwips;
-    int scrollMax;
-    int stepTwips;
-};
-
 inline constexpr ScrolledViewport kGritViewport{2895, 4935, 12, -390};      // Рисунок1, ВСкролинг1
 inline constexpr ScrolledViewport kHardnessViewport{1935, 3015, 10, -225};  // Рисунок2, ВСкролинг2
 
-// Top of the picture inside its viewport for a scroll value (kept within the bar's range).
-constexpr int pictureTopTwips(const ScrolledViewport& v, int value) {
-    return std::clamp(value, 0, v.scrollMax) * v.stepTwips;
-}
 constexpr int gritPictureTopTwips(int value) { return pictureTopTwips(kGritViewport, value); }
 constexpr int hardnessPictureTopTwips(int value) { return pictureTopTwips(kHardnessViewport, value); }
 
@@ -315,12 +301,6 @@ constexpr bool standardSpacesAsListed() {
     return true;
 }
 
-// At the bottom of its range the last row of the picture is inside the viewport.
-constexpr bool lastRowReachable(const ScrolledViewport& v, const GridPicture& p) {
-    const int bottom = pictureTopTwips(v, v.scrollMax) + p.heightTwips;
-    return bottom <= v.heightTwips && bottom > v.heightTwips + v.stepTwips;
-}
-
 }  // namespace correspondence_checks
 
 static_assert(correspondence_checks::gritFilled());
@@ -333,7 +313,7 @@ static_assert(correspondence_checks::uniqueEntries(kRussianStandards));
 static_assert(correspondence_checks::uniqueEntries(kStandardsBodies));
 static_assert(!kStandardsBodies.back().fullName.empty());
 static_assert(correspondence_checks::standardSpacesAsListed());
-static_assert(correspondence_checks::lastRowReachable(kGritViewport, kGritPicture));
-static_assert(correspondence_checks::lastRowReachable(kHardnessViewport, kHardnessPicture));
+static_assert(lastRowReachable(kGritViewport, kGritPicture));
+static_assert(lastRowReachable(kHardnessViewport, kHardnessPicture));
 
 }  // namespace data

@@ -2,6 +2,7 @@
 // Table content for the grid widget: bordered grids of text, possibly with merged
 // cells and heading rows. Header-only and constexpr, so every table can be checked
 // at compile time.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -72,6 +73,28 @@ constexpr std::array<GridCell, N * C> cellsFromRows(
         for (std::size_t k = 0; k < C; ++k)
             cells[r * C + k] = GridCell{rows[r].*columns[k], static_cast<int>(r), static_cast<int>(k)};
     return cells;
+}
+
+// A borderless box that clips a tall table picture; the picture's top moves by the scroll
+// bar's value times a signed step (twips, negative: up). The bar runs from 0 to scrollMax and
+// moves by 1 for an arrow click and by 1 for a click in the track.
+struct ScrolledViewport {
+    int widthTwips = 0;
+    int heightTwips = 0;
+    int scrollMax = 0;
+    int stepTwips = 0;
+};
+
+// Top of the picture inside its viewport for a scroll value (kept within the bar's range).
+constexpr int pictureTopTwips(const ScrolledViewport& v, int value) {
+    return std::clamp(value, 0, v.scrollMax) * v.stepTwips;
+}
+
+// At the bottom of its range the last row of the picture is inside the viewport, and one
+// step less would leave it below.
+constexpr bool lastRowReachable(const ScrolledViewport& v, const GridPicture& p) {
+    const int bottom = pictureTopTwips(v, v.scrollMax) + p.heightTwips;
+    return bottom <= v.heightTwips && bottom > v.heightTwips + v.stepTwips;
 }
 
 }  // namespace data

@@ -6,9 +6,9 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "app/toolkit/grid.h"
-#include "app/toolkit/lists.h"
-#include "app/toolkit/toolkit.h"
+#include "toolkit/grid.h"
+#include "toolkit/lists.h"
+#include "toolkit/toolkit.h"
 #include "data/correspondence.h"
 
 using tk::tw;

@@ -3,7 +3,7 @@
 // beside the international ones (the two long tables scroll in clipped viewports), the list
 // of Russian standards with the title of the chosen one, and the international standards
 // bodies with their full names.
-#include "app/toolkit/window.h"
+#include "toolkit/window.h"
 
 class QLabel;
 class QScrollBar;

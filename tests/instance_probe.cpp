@@ -4,7 +4,7 @@
 #include <QThread>
 #include <cstdio>
 
-#include "app/toolkit/instance_guard.h"
+#include "toolkit/instance_guard.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);

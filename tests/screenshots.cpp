@@ -7,7 +7,7 @@
 #include <QPixmap>
 
 #include "app/startup.h"
-#include "app/toolkit/registry.h"
+#include "toolkit/registry.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

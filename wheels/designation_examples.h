@@ -1,7 +1,7 @@
 #pragma once
 // The five designation example windows of the bonded tools: grinding wheels, cutting-off
 // wheels, grinding heads, segments and bars. Each is the family window with its own content.
-#include "wheels/designation_window.h"
+#include "families/designation_window.h"
 
 class Primer : public designation::DesignationWindow {
     Q_OBJECT

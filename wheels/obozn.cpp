@@ -3,14 +3,13 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "app/toolkit/lists.h"
-#include "app/toolkit/registry.h"
-#include "app/toolkit/toolkit.h"
-#include "app/toolkit/widgets.h"
+#include "toolkit/lists.h"
+#include "toolkit/registry.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/widgets.h"
 #include "art/section_drawing.h"
 #include "data/numbers.h"
 #include "data/wheel_types.h"
-#include "wheels/dimension_window.h"
 
 using tk::tw;
 
@@ -42,7 +41,7 @@ Obozn::Obozn() : tk::Window({"Obozn", "Типоразмеры кругов", 628
     // Centre: the section of the chosen type. The drawings are made from the section data of
     // each type number, so no hidden picture control per type is needed to hold them.
     label(this, "Метка7", "Форма сечения", twips(1095, 60, 2415, 240), Qt::AlignCenter);
-    drawing_ = wheels::sectionBox(this, "Рисунок1", twips(1095, 300, 2415, 1695));
+    drawing_ = art::sectionBox(this, "Рисунок1", twips(1095, 300, 2415, 1695));
     tk::setBackground(drawing_, tk::sysColor(tk::Sys::CaptionText));
 
     // Right: old designations and their new type numbers.

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "app/toolkit/window.h"
+#include "toolkit/window.h"
 
 class QGroupBox;
 class QLabel;

@@ -6,8 +6,8 @@
 
 namespace {
 
-using wheels::ListDesign;
-using wheels::ListKind;
+using families::ListDesign;
+using families::ListKind;
 
 // D down the whole left side; H at the top of the middle column and T under it.
 constexpr std::array<ListDesign, 3> kLists{
@@ -18,16 +18,16 @@ constexpr std::array<ListDesign, 3> kLists{
 
 // Load selects D "      3" by its text, then runs the refills of H and T and the labels
 // once more; the state it leaves is that of the first cascade.
-constexpr std::array<wheels::ChainDesign, 1> kChains{
-    wheels::ChainDesign{data::type1Lists, kLists, "      3", true},
+constexpr std::array<families::ChainDesign, 1> kChains{
+    families::ChainDesign{data::type1Lists, kLists, "      3", true},
 };
 
-const std::array<wheels::DrawingDesign, 1> kDrawings{
-    wheels::DrawingDesign{"Рисунок1", {2190, 210, 3015, 2295}, 1, data::type1Dimensions},
+const std::array<families::DrawingDesign, 1> kDrawings{
+    families::DrawingDesign{"Рисунок1", {2190, 210, 3015, 2295}, 1, data::type1Dimensions},
 };
 
-const wheels::DimensionWindowDesign& tip1Design() {
-    static const wheels::DimensionWindowDesign d{
+const families::DimensionWindowDesign& tip1Design() {
+    static const families::DimensionWindowDesign d{
         .window = {"Tip1", "Тип 1", 5325, 2715, tk::Place::ScreenCentre},
         .background = QColor(255, 250, 215),
         .chains = kChains,
@@ -38,4 +38,4 @@ const wheels::DimensionWindowDesign& tip1Design() {
 
 }  // namespace
 
-Tip1::Tip1() : wheels::DimensionWindow(tip1Design()) {}
+Tip1::Tip1() : families::DimensionWindow(tip1Design()) {}

@@ -1,9 +1,9 @@
 #pragma once
 // Type 1 (straight profile): outer diameter D, then the bores H permitted for it, then the
 // heights T permitted for the pair, written onto the section drawing.
-#include "wheels/dimension_window.h"
+#include "families/dimension_window.h"
 
-class Tip1 : public wheels::DimensionWindow {
+class Tip1 : public families::DimensionWindow {
     Q_OBJECT
 public:
     Tip1();

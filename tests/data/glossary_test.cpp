@@ -18,34 +18,53 @@ struct LookupCase {
     std::string_view definition;
 };
 
+// Definitions the list gives itself, kept letter for letter even where they break
+// the house style of the rest (a capital, a closing full stop).
+constexpr LookupCase kGivenDefinitions[] = {
+    {"Абразив", "природный или искусственный шлифовальный материал, шлифзерно, изделия из шлифзерна"},
+    {"Бакелитовая связка", "(см. Бакелит)"},
+    // "см." is the centimetre here, and the full stop after "кг" is doubled.
+    {"Испытание по Бриннелю", "испытание материала на твердость путем вдавливания в поверхность стального шарика диаметром 1 см. при нагрузке 3000 кг.. Вес нагрузки делится на площадь вмятины, оставленной шариком на поверхности материала, полученный результат называют числом Бриннеля"},
+    {"Звуковой индекс абразивного инструмента", "Условное обозначение интервала приведенной скорости распространения акустических волн в абразивном инструменте"},
+    {"Круглое шлифование", "процесс шлифования детали во время ее вращения в центрах или патроне кругами типа 1 (прямой профиль) или 5 (ПВ-плоские с выточкой)"},
+    {"СПАП", "сетка перевивочная абразивная пропитанная (см. Стеклосетка)"},
+    {"Шлифзерно", "абразивное зерно из искусственных или природных абразивных материалов размером 140-2800 микрон (№ 14-240)"},
+    {"Высота круга", "толщина круга в мм."},
+    {"Шлифшкурка", "(см. Шкурка шлифовальная)"},
+};
+
 TEST(Glossary, ShowsTheDefinitionOfTheSelectedTerm) {
-    const LookupCase cases[] = {
-        {"Абразив", "природный или искусственный шлифовальный материал, шлифзерно, изделия из шлифзерна"},
-        {"Бакелитовая связка", "(см. Бакелит)"},
-        // "см." is the centimetre here, and the full stop after "кг" is doubled.
-        {"Испытание по Бриннелю", "испытание материала на твердость путем вдавливания в поверхность стального шарика диаметром 1 см. при нагрузке 3000 кг.. Вес нагрузки делится на площадь вмятины, оставленной шариком на поверхности материала, полученный результат называют числом Бриннеля"},
-        {"Звуковой индекс абразивного инструмента", "Условное обозначение интервала приведенной скорости распространения акустических волн в абразивном инструменте"},
-        {"Круглое шлифование", "процесс шлифования детали во время ее вращения в центрах или патроне кругами типа 1 (прямой профиль) или 5 (ПВ-плоские с выточкой)"},
-        {"СПАП", "сетка перевивочная абразивная пропитанная (см. Стеклосетка)"},
-        {"Шлифзерно", "абразивное зерно из искусственных или природных абразивных материалов размером 140-2800 микрон (№ 14-240)"},
-        {"Высота круга", "толщина круга в мм."},
-        {"Шлифшкурка", "(см. Шкурка шлифовальная)"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kGivenDefinitions) {
         SCOPED_TRACE(std::string(c.term));
         EXPECT_EQ(glossaryDefinition(c.term), c.definition);
     }
 }
 
-TEST(Glossary, LastTermAndEveryOtherRowFindTheirOwnDefinition) {
+bool isGiven(std::string_view term) {
+    return std::any_of(std::begin(kGivenDefinitions), std::end(kGivenDefinitions),
+                       [&](const LookupCase& c) { return c.term == term; });
+}
+
+// Our own definitions start with a small letter and have no closing full stop;
+// every definition is one line without "ё", and ranges take a plain hyphen
+// ("400-500"), never a dash or a hyphen between spaces.
+TEST(Glossary, EveryRowFindsItsOwnWellFormedDefinition) {
     const auto last = glossaryDefinition("Электрокорунд нормальный");
     ASSERT_TRUE(last.has_value());
     EXPECT_FALSE(last->empty());
     EXPECT_NE(last, glossaryDefinition("Электрокорунд"));
     for (const auto& row : kGlossary) {
         SCOPED_TRACE(std::string(row.term));
-        EXPECT_EQ(glossaryDefinition(row.term), row.definition);
-        EXPECT_EQ(row.definition.find_first_of("\r\n"), std::string_view::npos);
+        const auto text = row.definition;
+        EXPECT_EQ(glossaryDefinition(row.term), text);
+        EXPECT_EQ(text.find_first_of("\r\n"), std::string_view::npos);
+        for (std::string_view banned : {"ё", "Ё", "\u2013", "\u2014", " - "})
+            EXPECT_EQ(text.find(banned), std::string_view::npos) << banned;
+        if (isGiven(row.term) || text.starts_with("(см. ")) continue;
+        // In UTF-8 the small letters "а" to "я" are byte-ordered, so two bytes tell.
+        const auto first = text.substr(0, 2);
+        EXPECT_TRUE(first >= "а" && first <= "я") << first;
+        EXPECT_FALSE(text.ends_with('.'));
     }
 }
 

@@ -3,8 +3,8 @@
 #include <QLineEdit>
 
 #include "app/avtor.h"
-#include "app/toolkit/toolkit.h"
-#include "app/toolkit/widgets.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/widgets.h"
 #include "tests/ui/support.h"
 
 namespace {

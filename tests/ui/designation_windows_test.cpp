@@ -9,12 +9,12 @@
 #include <map>
 #include <vector>
 
-#include "app/toolkit/grid.h"
-#include "app/toolkit/lists.h"
-#include "app/toolkit/toolkit.h"
+#include "toolkit/grid.h"
+#include "toolkit/lists.h"
+#include "toolkit/toolkit.h"
 #include "data/designation_tables.h"
 #include "tests/ui/support.h"
-#include "wheels/designation_window.h"
+#include "families/designation_window.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "app/toolkit/lists.h"
+#include "toolkit/lists.h"
 #include "tests/ui/support.h"
-#include "wheels/dimension_window.h"
+#include "families/dimension_window.h"
 
 namespace {
 
@@ -40,22 +40,22 @@ const data::DependentLists& chain() {
     return c;
 }
 
-using wheels::ListDesign;
-using wheels::ListKind;
+using families::ListDesign;
+using families::ListKind;
 
 constexpr std::array<ListDesign, 3> kPlaces{
     ListDesign{ListKind::DropDown, {60, 300, 900, 360}, "HA", "A", "A", false},
     ListDesign{ListKind::ListBox, {1080, 300, 900, 1200}, "HB", "B"},
     ListDesign{ListKind::ListBox, {2100, 300, 900, 1200}, "HC", "C", {}, true, 0},
 };
-constexpr std::array<wheels::ChainDesign, 1> kChains{wheels::ChainDesign{chain, kPlaces}};
-constexpr std::array<wheels::NoteDesign, 2> kNotes{
-    wheels::NoteDesign{"LB", "-", {60, 1700, 900, 240}},
-    wheels::NoteDesign{"LC", "-", {1080, 1700, 900, 240}},
+constexpr std::array<families::ChainDesign, 1> kChains{families::ChainDesign{chain, kPlaces}};
+constexpr std::array<families::NoteDesign, 2> kNotes{
+    families::NoteDesign{"LB", "-", {60, 1700, 900, 240}},
+    families::NoteDesign{"LC", "-", {1080, 1700, 900, 240}},
 };
 
-const wheels::DimensionWindowDesign& design() {
-    static const wheels::DimensionWindowDesign d{
+const families::DimensionWindowDesign& design() {
+    static const families::DimensionWindowDesign d{
         .window = {"Chain", "Chain", 3200, 2100},
         .background = QColor(255, 250, 215),
         .chains = kChains,
@@ -67,7 +67,7 @@ const wheels::DimensionWindowDesign& design() {
 class DimensionWindowTest : public ui::WindowTest {
 protected:
     void SetUp() override {
-        tk::Registry::instance().add("Chain", [] { return new wheels::DimensionWindow(design()); });
+        tk::Registry::instance().add("Chain", [] { return new families::DimensionWindow(design()); });
         ASSERT_NE(tk::show("Chain"), nullptr);
         a = ui::find<tk::ComboBox>("Chain", "A");
         b = ui::find<tk::ListBox>("Chain", "B");
@@ -81,6 +81,7 @@ protected:
         return ui::find<QLabel>("Chain", "LB")->text() + " " + ui::find<QLabel>("Chain", "LC")->text();
     }
 
+    ui::ScopedRegistry registry;
     tk::ComboBox* a = nullptr;
     tk::ListBox* b = nullptr;
     tk::ListBox* c = nullptr;

@@ -1,8 +1,8 @@
 // The grade window: opens on 24А, a chosen grade shows its material, description and wheel.
 #include <QLabel>
 
-#include "app/toolkit/lists.h"
-#include "app/toolkit/widgets.h"
+#include "toolkit/lists.h"
+#include "toolkit/widgets.h"
 #include "data/abrasive_grades.h"
 #include "tests/ui/support.h"
 

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/toolkit/lists.h"
-#include "app/toolkit/toolkit.h"
+#include "toolkit/lists.h"
+#include "toolkit/toolkit.h"
 #include "art/section_drawing.h"
 #include "tests/ui/support.h"
 

@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 
-#include "app/toolkit/lists.h"
+#include "toolkit/lists.h"
 #include "art/section_drawing.h"
 #include "tests/ui/support.h"
 

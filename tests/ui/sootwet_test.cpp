@@ -6,9 +6,9 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "app/toolkit/grid.h"
-#include "app/toolkit/lists.h"
-#include "app/toolkit/widgets.h"
+#include "toolkit/grid.h"
+#include "toolkit/lists.h"
+#include "toolkit/widgets.h"
 #include "data/correspondence.h"
 #include "tests/ui/support.h"
 

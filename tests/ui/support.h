@@ -7,11 +7,13 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <map>
 #include <ostream>
 #include <QTest>
 
-#include "app/toolkit/registry.h"
-#include "app/toolkit/window.h"
+#include "toolkit/lists.h"
+#include "toolkit/registry.h"
+#include "toolkit/window.h"
 
 // Readable failure messages for Qt strings.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -59,6 +61,61 @@ protected:
         settle();
         tk::Registry::instance().reset();
     }
+};
+
+// Entries of a list box, in order.
+inline QStringList entries(const tk::ListBox* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+}
+
+// Clicks the entry of a list box with that exact text with the mouse, as a user picks it.
+// The entry must be there once.
+inline void clickEntry(tk::ListBox* list, const QString& entry) {
+    const auto items = list->findItems(entry, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << entry.toStdString();
+    list->scrollToItem(items[0]);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
+    ASSERT_EQ(list->text(), entry);
+}
+
+// Clicks row `row` of a list box with the mouse.
+inline void clickEntry(tk::ListBox* list, int row) {
+    ASSERT_TRUE(row >= 0 && row < list->count());
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+// A window test about one window: `open()` shows it through the registry (its Load runs),
+// `get<T>(name)` finds its controls.
+class OneWindowTest : public WindowTest {
+protected:
+    explicit OneWindowTest(QString window) : window_(std::move(window)) {}
+    tk::Window* open() { return tk::show(window_); }
+    template <class T>
+    T* get(const QString& name) const {
+        T* found = find<T>(window_, name);
+        EXPECT_NE(found, nullptr) << window_.toStdString() << ": no " << name.toStdString();
+        return found;
+    }
+    tk::Window* window() const { return tk::Registry::instance().find(window_); }
+
+private:
+    QString window_;
+};
+
+// Stands in for the window table while it lives: windows a test registers (probes, chains
+// of its own) are gone again, and the program's table is back, when it goes.
+class ScopedRegistry {
+public:
+    ScopedRegistry() : saved_(tk::Registry::instance().factories()) {}
+    ~ScopedRegistry() { tk::Registry::instance().setFactories(std::move(saved_)); }
+    ScopedRegistry(const ScopedRegistry&) = delete;
+    ScopedRegistry& operator=(const ScopedRegistry&) = delete;
+
+private:
+    std::map<QString, tk::WindowFactory> saved_;
 };
 
 }  // namespace ui

@@ -6,8 +6,8 @@
 #include <map>
 
 #include "app/startup.h"
-#include "app/toolkit/lists.h"
-#include "app/toolkit/widgets.h"
+#include "toolkit/lists.h"
+#include "toolkit/widgets.h"
 #include "tests/ui/support.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include "app/startup.h"
 #include "app/swod.h"
-#include "app/toolkit/instance_guard.h"
-#include "app/toolkit/lists.h"
-#include "app/toolkit/widgets.h"
+#include "toolkit/instance_guard.h"
+#include "toolkit/lists.h"
+#include "toolkit/widgets.h"
 #include "data/glossary.h"
 #include "tests/ui/support.h"
 

@@ -1,7 +1,7 @@
 // The type 1 dimension window: D, then the bores H for it, then the heights T for the pair.
 #include <QLabel>
 
-#include "app/toolkit/lists.h"
+#include "toolkit/lists.h"
 #include "art/section_drawing.h"
 #include "tests/ui/support.h"
 

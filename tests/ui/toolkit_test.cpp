@@ -2,10 +2,10 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
-#include "app/toolkit/lists.h"
-#include "app/toolkit/registry.h"
-#include "app/toolkit/toolkit.h"
-#include "app/toolkit/widgets.h"
+#include "toolkit/lists.h"
+#include "toolkit/registry.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/widgets.h"
 #include "tests/ui/support.h"
 
 namespace {
@@ -24,6 +24,7 @@ protected:
         built = loaded = 0;
         tk::Registry::instance().add("ProbeWindow", [] { return new Probe; });
     }
+    ui::ScopedRegistry registry;
 };
 
 }  // namespace

@@ -2,7 +2,7 @@
 // of the grit and the legend, driven by the grit list.
 #include <QLabel>
 
-#include "app/toolkit/lists.h"
+#include "toolkit/lists.h"
 #include "data/grits.h"
 #include "tests/ui/support.h"
 

@@ -29,4 +29,13 @@ private:
 // The key of the real program.
 QString programKey();
 
+// The name under which this copy claims to be the running one. Tests choose their own.
+void setInstanceKey(const QString& key);
+// Lets go of the name (tests only; the program keeps it until it ends).
+void releaseInstance();
+
+// If another copy already runs: the notice, then End. Otherwise this copy holds the name
+// from now until it ends. Returns false when the program is ending.
+bool checkSingleInstance();
+
 }  // namespace tk

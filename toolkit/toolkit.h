@@ -7,12 +7,18 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <string>
+#include <string_view>
 
 class QWidget;
 class QLabel;
 class QObject;
 
 namespace tk {
+
+// Texts of the data layer (UTF-8) as Qt strings and back.
+inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+inline std::string us(const QString& s) { return s.toStdString(); }
 
 // Sizes of the window designs are given in twips: 15 twips make one device-independent pixel.
 // Rounded half up, so 7.5 px becomes 8 px.
@@ -22,6 +28,15 @@ int tw(int twips);
 // rectangles that touch in the design touch on screen too.
 QRect twips(int x, int y, int width, int height);
 inline QRect twips(const QRect& r) { return twips(r.x(), r.y(), r.width(), r.height()); }
+
+// A rectangle of a design in twips, as descriptors write it: {x, y, width, height}.
+struct Tw {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    QRect px() const { return twips(x, y, w, h); }
+};
 
 // A label of a design: named, at a place in pixels, wrapping within its width.
 QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& place,

@@ -8,7 +8,7 @@
 #include <QProxyStyle>
 #include <numeric>
 
-#include "app/toolkit/lists.h"
+#include "toolkit/lists.h"
 
 namespace tk {
 

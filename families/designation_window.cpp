@@ -6,10 +6,10 @@
 #include <map>
 #include <vector>
 
-#include "app/toolkit/grid.h"
-#include "app/toolkit/lists.h"
-#include "app/toolkit/registry.h"
-#include "app/toolkit/toolkit.h"
+#include "toolkit/grid.h"
+#include "toolkit/lists.h"
+#include "toolkit/registry.h"
+#include "toolkit/toolkit.h"
 
 namespace designation {
 
@@ -18,16 +18,11 @@ using tk::tw;
 
 namespace {
 
-constexpr int kMarginTw = 120;        // columns stand this far in from the window's sides
-constexpr int kRowHeightTw = 360;
 constexpr int kHeadingTopTw = 90;
 constexpr int kHeadingHeightTw = 420;
-constexpr int kColumnDropTw = 150;    // from the row down to the top of the left column
 constexpr int kCaptionDropTw = 90;    // from the row down to the "№ стандарта" caption
 constexpr int kCaptionWidthTw = 1500;
 constexpr int kCaptionHeightTw = 300;
-
-QColor colour(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 // The pixel column in the middle of a box.
 int middle(const QRect& r) { return r.left() + r.width() / 2; }
@@ -59,24 +54,17 @@ QLabel* explanatoryLabel(QWidget* parent, const QString& name, const QString& te
 
 }  // namespace
 
-DesignationWindow::DesignationWindow(const Example& e)
-    : tk::Window({e.window, qs(e.caption), e.widthTw, e.heightTw, e.place, true}), example_(e) {
-    setFont(tk::sansSerif(8.25));
+DesignationRow::DesignationRow(QWidget* parent, const RowLayout& e) : parent_(parent), lines_(e.firstLine) {
     const QColor windowText = tk::sysColor(tk::Sys::WindowText);
 
-    auto* heading = new QLabel(qs(e.heading), this);
-    heading->setObjectName("Метка1");
-    heading->setFont(tk::font("Times New Roman", 14.25, true, true));
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setGeometry(twips(0, kHeadingTopTw, e.widthTw, kHeadingHeightTw));
-
-    // The designation row, centred; neighbouring boxes share their edges.
+    // The designation row; neighbouring boxes share their edges.
     int rowTw = 0;
     for (const Element& el : e.elements) rowTw += el.widthTw;
-    const int rowLeftTw = (e.widthTw - rowTw) / 2;
+    const int rowLeftTw = e.rowLeftTw >= 0 ? e.rowLeftTw : (e.areaWidthTw - rowTw) / 2;
     const int top = tw(e.rowTopTw);
-    const int bottom = tw(e.rowTopTw + kRowHeightTw);  // first pixel below the row
+    const int bottom = tw(e.rowTopTw + e.rowHeightTw);  // first pixel below the row
     const QRect row(tw(rowLeftTw), top, tw(rowLeftTw + rowTw) - tw(rowLeftTw), bottom - top);
+    row_ = row;
 
     // The thin frame round the row, drawn first so that everything else lies above it.
     if (e.frame == Frame::Lines) {
@@ -85,8 +73,8 @@ DesignationWindow::DesignationWindow(const Example& e)
         line(row.left() - 1, row.top() - 1, 1, row.height() + 2);
         line(row.right() + 1, row.top() - 1, 1, row.height() + 2);
     } else {
-        auto* shape = new QFrame(this);
-        shape->setObjectName("Форма1");
+        auto* shape = new QFrame(parent_);
+        shape->setObjectName(qs(e.shapeName));
         shape->setFrameShape(QFrame::Box);
         shape->setFrameShadow(QFrame::Plain);
         shape->setLineWidth(1);
@@ -99,38 +87,44 @@ DesignationWindow::DesignationWindow(const Example& e)
     std::map<std::string_view, tk::ClickLabel*> labels;
     int xTw = rowLeftTw;
     for (const Element& el : e.elements) {
-        auto* l = new tk::ClickLabel(qs(el.caption), this, qs(el.name));
+        auto* l = new tk::ClickLabel(qs(el.caption), parent_, qs(el.name));
         l->setFont(tk::font("Arial", 12, true));
         l->setAlignment(Qt::AlignCenter);
-        tk::setBackground(l, colour(el.colour));
+        tk::setBackground(l, el.colour);
         l->setGeometry(tw(xTw), top, tw(xTw + el.widthTw) - tw(xTw), bottom - top);
         xTw += el.widthTw;
         boxes[el.name] = l->geometry();
         labels[el.name] = l;
+        labels_.emplace_back(el.name, l);
     }
 
     // The standard number and its caption under it, joined by a short line.
     const Element& standard = e.elements.back();
     const QRect standardBox = boxes[standard.name];
     const int captionWidth = std::min(tw(kCaptionWidthTw), standardBox.width());
-    auto* caption = new QLabel("№ стандарта", this);
-    caption->setObjectName("Метка12");
-    caption->setFont(tk::font("Arial", 9.75, true));
-    caption->setFrameShape(QFrame::Box);
-    caption->setFrameShadow(QFrame::Plain);
-    caption->setAlignment(Qt::AlignCenter);
-    tk::setBackground(caption, colour(standard.colour));
-    tk::setForeground(caption, windowText);
-    caption->setGeometry(middle(standardBox) - captionWidth / 2, bottom + tw(kCaptionDropTw), captionWidth,
-                         tw(kCaptionHeightTw));
-    line(middle(standardBox), bottom, 1, caption->y() - bottom);
+    QRect captionRect(middle(standardBox) - captionWidth / 2, bottom + tw(kCaptionDropTw), captionWidth,
+                      tw(kCaptionHeightTw));
+    if (!e.captionText.empty()) {
+        auto* caption = new QLabel(qs(e.captionText), parent_);
+        caption->setObjectName(qs(e.captionName));
+        caption->setFont(tk::font("Arial", 9.75, true));
+        caption->setFrameShape(QFrame::Box);
+        caption->setFrameShadow(QFrame::Plain);
+        caption->setAlignment(Qt::AlignCenter);
+        tk::setBackground(caption, standard.colour);
+        tk::setForeground(caption, windowText);
+        caption->setGeometry(captionRect);
+        line(middle(standardBox), bottom, 1, caption->y() - bottom);
+    } else {
+        captionRect = QRect(captionRect.x(), bottom, captionWidth, 0);
+    }
 
     // Explainers: the columns are stacked from their tops; a middle one takes the slot of the
     // left column that its row names and stands straight under its element.
-    const int leftX = tw(kMarginTw);
-    const int rightEdge = tw(e.widthTw - kMarginTw);
-    const int leftTop = bottom + tw(kColumnDropTw);
-    const int rightTop = caption->geometry().bottom() + 1 + tw(e.gapTw);
+    const int leftX = tw(e.marginTw);
+    const int rightEdge = tw(e.areaWidthTw - e.marginTw);
+    const int leftTop = bottom + tw(e.columnDropTw);
+    const int rightTop = captionRect.bottom() + 1 + tw(e.gapTw);
     auto slotTop = [&](Column column, int row) {
         const Column stack = column == Column::Right ? Column::Right : Column::Left;
         int y = stack == Column::Right ? rightTop : leftTop;
@@ -154,20 +148,20 @@ DesignationWindow::DesignationWindow(const Example& e)
         for (const Element& candidate : e.elements)
             if (candidate.name == x.element) el = &candidate;
         const QColor background =
-            x.captionTextColour ? tk::sysColor(tk::Sys::CaptionText) : colour(el ? el->colour : Rgb{});
+            x.captionTextColour ? tk::sysColor(tk::Sys::CaptionText) : (el ? el->colour : QColor(0, 0, 0));
 
         if (x.kind == Kind::Button) {
-            auto* b = new tk::PictureButton(this, qs(x.name));
+            auto* b = new tk::PictureButton(parent_, qs(x.name));
             b->setText(qs(x.caption));
             tk::setBackground(b, background);
             tk::setForeground(b, windowText);
             b->setGeometry(r);
             if (!x.opens.empty()) {
                 const QString opens = qs(x.opens);
-                connect(b, &QPushButton::clicked, this, [opens] { tk::show(opens); });
+                QObject::connect(b, &QPushButton::clicked, b, [opens] { tk::show(opens); });
             }
         } else {
-            explanatoryLabel(this, qs(x.name), qs(x.caption), background)->setGeometry(r);
+            explanatoryLabel(parent_, qs(x.name), qs(x.caption), background)->setGeometry(r);
         }
         explained[x.element].push_back(r);
     }
@@ -191,16 +185,75 @@ DesignationWindow::DesignationWindow(const Example& e)
             const QString opens = qs(x.opens);
             l->setProperty("opens", opens);
             l->setCursor(Qt::PointingHandCursor);
-            connect(l, &tk::ClickLabel::clicked, this, [opens] { tk::show(opens); });
+            QObject::connect(l, &tk::ClickLabel::clicked, l, [opens] { tk::show(opens); });
         }
     }
+
+}
+
+QRect DesignationRow::box(std::string_view element) const {
+    tk::ClickLabel* l = label(element);
+    return l ? l->geometry() : QRect();
+}
+
+tk::ClickLabel* DesignationRow::label(std::string_view element) const {
+    for (const auto& [name, l] : labels_)
+        if (name == element) return l;
+    return nullptr;
+}
+
+QWidget* DesignationRow::line(int x, int y, int w, int h) {
+    auto* l = new QWidget(parent_);
+    l->setObjectName(QString("Строка%1").arg(lines_++));
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    tk::setBackground(l, tk::sysColor(tk::Sys::WindowText));
+    l->setGeometry(x, y, std::max(w, 1), std::max(h, 1));
+    l->lower();
+    return l;
+}
+
+void DesignationRow::leader(const QRect& element, int x, const QRect& explainer) {
+    const int y = element.bottom() + 1;
+    if (x >= explainer.left() && x <= explainer.right()) {
+        line(x, y, 1, explainer.top() - y);
+        return;
+    }
+    const int level = explainer.top() + explainer.height() / 2;
+    line(x, y, 1, level - y + 1);
+    if (explainer.right() < x)
+        line(explainer.right() + 1, level, x - explainer.right(), 1);
+    else
+        line(x, level, explainer.left() - x, 1);
+}
+
+DesignationWindow::DesignationWindow(const Example& e)
+    : tk::Window({e.window, qs(e.caption), e.widthTw, e.heightTw, e.place, true}), example_(e) {
+    setFont(tk::sansSerif(8.25));
+
+    auto* heading = new QLabel(qs(e.heading), this);
+    heading->setObjectName("Метка1");
+    heading->setFont(tk::font("Times New Roman", 14.25, true, true));
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setGeometry(twips(0, kHeadingTopTw, e.widthTw, kHeadingHeightTw));
+
+    DesignationRow(this, RowLayout{
+                             .elements = e.elements,
+                             .explainers = e.explainers,
+                             .frame = e.frame,
+                             .areaWidthTw = e.widthTw,
+                             .rowTopTw = e.rowTopTw,
+                             .leftWidthTw = e.leftWidthTw,
+                             .rightWidthTw = e.rightWidthTw,
+                             .gapTw = e.gapTw,
+                             .clickableElements = e.clickableElements,
+                         });
 
     for (const Note& note : e.notes) {
         auto* l = new QLabel(qs(note.text), this);
         l->setObjectName(qs(note.name));
         l->setWordWrap(true);
         l->setAlignment(alignment(note.align));
-        tk::setForeground(l, colour(note.colour));
+        tk::setForeground(l, note.colour);
         l->setGeometry(twips(note.xTw, note.yTw, note.widthTw, note.heightTw));
     }
 
@@ -217,30 +270,6 @@ DesignationWindow::DesignationWindow(const Example& e)
     }
 }
 
-void DesignationWindow::load() { tk::setBackground(this, colour(example_.background)); }
-
-QWidget* DesignationWindow::line(int x, int y, int w, int h) {
-    auto* l = new QWidget(this);
-    l->setObjectName(QString("Строка%1").arg(++lines_));
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    tk::setBackground(l, tk::sysColor(tk::Sys::WindowText));
-    l->setGeometry(x, y, std::max(w, 1), std::max(h, 1));
-    l->lower();
-    return l;
-}
-
-void DesignationWindow::leader(const QRect& element, int x, const QRect& explainer) {
-    const int y = element.bottom() + 1;
-    if (x >= explainer.left() && x <= explainer.right()) {
-        line(x, y, 1, explainer.top() - y);
-        return;
-    }
-    const int level = explainer.top() + explainer.height() / 2;
-    line(x, y, 1, level - y + 1);
-    if (explainer.right() < x)
-        line(explainer.right() + 1, level, x - explainer.right(), 1);
-    else
-        line(x, level, explainer.left() - x, 1);
-}
+void DesignationWindow::load() { tk::setBackground(this, example_.background); }
 
 }  // namespace designation

@@ -6,6 +6,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
+
+#include "toolkit/registry.h"
+#include "toolkit/toolkit.h"
 
 namespace tk {
 
@@ -35,5 +39,35 @@ InstanceGuard::~InstanceGuard() {
 }
 
 QString programKey() { return QStringLiteral("ru.shlifariy.Shlifariy"); }
+
+namespace {
+
+QString& instanceKey() {
+    static QString key = programKey();
+    return key;
+}
+
+std::unique_ptr<InstanceGuard>& guard() {
+    static std::unique_ptr<InstanceGuard> g;
+    return g;
+}
+
+}  // namespace
+
+void setInstanceKey(const QString& key) { instanceKey() = key; }
+
+void releaseInstance() { guard().reset(); }
+
+bool checkSingleInstance() {
+    if (guard() && guard()->state() == InstanceGuard::State::First) return true;
+    auto g = std::make_unique<InstanceGuard>(instanceKey());
+    if (g->state() == InstanceGuard::State::AlreadyRunning) {
+        msgBox("программа уже загружена!", "Извините, но ...");
+        Registry::instance().end();
+        return false;
+    }
+    guard() = std::move(g);
+    return true;
+}
 
 }  // namespace tk

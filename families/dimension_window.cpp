@@ -1,42 +1,26 @@
-#include "wheels/dimension_window.h"
+#include "families/dimension_window.h"
 
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 
-#include "app/toolkit/lists.h"
-#include "app/toolkit/toolkit.h"
+#include "toolkit/lists.h"
+#include "toolkit/toolkit.h"
 #include "art/section_drawing.h"
 
-namespace wheels {
+namespace families {
 
 namespace {
 
-QRect pixels(const Twips& t) { return {tk::tw(t.x), tk::tw(t.y), tk::tw(t.w), tk::tw(t.h)}; }
+QRect pixels(const Twips& t) { return t.px(); }
 
 }  // namespace
-
-art::SectionDrawing* sectionBox(QWidget* parent, const QString& name, const QRect& rect) {
-    auto* box = new QFrame(parent);
-    box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    box->setLineWidth(1);
-    box->setGeometry(rect);
-    auto* drawing = new art::SectionDrawing(box);
-    drawing->setObjectName(name);
-    drawing->setGeometry(box->contentsRect());
-    return drawing;
-}
 
 DimensionWindow::DimensionWindow(const DimensionWindowDesign& design)
     : tk::Window(design.window), design_(design) {
     setFont(tk::sansSerif(design.fontPoints));
 
-    for (const FrameDesign& f : design.frames) {
-        auto* frame = new QGroupBox(tk::qs(f.title), this);
-        frame->setObjectName(tk::qs(f.name));
-        frame->setGeometry(pixels(f.place));
-        frames_.push_back(frame);
-    }
+    for (const FrameDesign& f : design.frames) frames_.push_back(frame(this, f));
 
     chains_.resize(design.chains.size());
     for (std::size_t c = 0; c < design.chains.size(); ++c) {
@@ -49,7 +33,7 @@ DimensionWindow::DimensionWindow(const DimensionWindowDesign& design)
     }
 
     for (const DrawingDesign& d : design.drawings) {
-        art::SectionDrawing* drawing = sectionBox(parentFor(d.frame), tk::qs(d.name), pixels(d.place));
+        art::SectionDrawing* drawing = art::sectionBox(parentFor(d.frame), tk::qs(d.name), pixels(d.place));
         tk::setBackground(drawing, tk::sysColor(tk::Sys::CaptionText));
         drawing->setType(d.type);
         if (d.dimensions) drawing->setDimensions(d.dimensions());
@@ -57,12 +41,7 @@ DimensionWindow::DimensionWindow(const DimensionWindowDesign& design)
             if (QLabel* label = drawing->label(tk::qs(caption.name))) label->setText(tk::qs(caption.text));
     }
 
-    for (const NoteDesign& n : design.notes) {
-        auto* note = new QLabel(tk::qs(n.text), parentFor(n.frame));
-        note->setObjectName(tk::qs(n.name));
-        note->setGeometry(pixels(n.place));
-        note->setWordWrap(true);
-    }
+    for (const NoteDesign& n : design.notes) note(parentFor(n.frame), n);
 }
 
 QWidget* DimensionWindow::parentFor(std::string_view frame) {
@@ -209,4 +188,4 @@ void DimensionWindow::writeLabels(std::size_t c) {
         if (auto* label = findChild<QLabel*>(tk::qs(l.label))) label->setText(QString::fromStdString(l.text));
 }
 
-}  // namespace wheels
+}  // namespace families

@@ -11,7 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/toolkit/window.h"
+#include "families/parts.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/window.h"
 #include "data/dependent_lists.h"
 #include "data/wheel_sections.h"
 
@@ -22,16 +24,11 @@ namespace art {
 class SectionDrawing;
 }
 
-namespace wheels {
+namespace families {
 
 // A rectangle of the design in twips, relative to the window's client area or to the frame
 // that holds the control.
-struct Twips {
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-};
+using Twips = tk::Tw;
 
 enum class ListKind {
     ListBox,   // a list box
@@ -66,12 +63,6 @@ struct ChainDesign {
     bool loadRepeats = false;
 };
 
-// A fixed text: a drawing label's design caption that Load leaves alone ("R5*"), or a note.
-struct Caption {
-    std::string_view name;
-    std::string_view text;
-};
-
 // The picture box with the section drawing; its value labels are named by the dimensions.
 struct DrawingDesign {
     std::string_view name;  // "Рисунок1"
@@ -79,20 +70,6 @@ struct DrawingDesign {
     int type = 0;  // wheel type drawn
     std::vector<data::Dimension> (*dimensions)() = nullptr;
     std::span<const Caption> captions = {};  // design captions of its labels
-    std::string_view frame = {};
-};
-
-struct FrameDesign {
-    std::string_view name;
-    std::string_view title;
-    Twips place;
-    QColor background;  // set by Load; invalid: the window's
-};
-
-struct NoteDesign {
-    std::string_view name;
-    std::string_view text;
-    Twips place;
     std::string_view frame = {};
 };
 
@@ -144,8 +121,4 @@ private:
     std::vector<QGroupBox*> frames_;
 };
 
-// A picture box holding a section drawing: a sunken frame with the drawing inside, the
-// drawing carrying `name`. Geometry in pixels of `parent`.
-art::SectionDrawing* sectionBox(QWidget* parent, const QString& name, const QRect& pixels);
-
-}  // namespace wheels
+}  // namespace families

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/toolkit.h"
+
 namespace tk {
 
 class ListBox : public QListWidget {
@@ -59,7 +61,5 @@ std::vector<std::string_view> column(const Rows& rows, std::string_view Row::*fi
     return texts;
 }
 
-inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-inline std::string us(const QString& s) { return s.toStdString(); }
 
 }  // namespace tk

@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "app/toolkit/window.h"
+#include "toolkit/window.h"
 
 namespace tk {
 
@@ -33,6 +33,10 @@ public:
     bool ending() const { return ending_; }
     // Forgets an End (tests run several starts in one process).
     void reset() { ending_ = false; }
+
+    // The whole table of factories, for tests that stand in for it and put it back.
+    std::map<QString, WindowFactory> factories() const { return factories_; }
+    void setFactories(std::map<QString, WindowFactory> f) { factories_ = std::move(f); }
 
 private:
     bool ending_ = false;

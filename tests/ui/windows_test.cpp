@@ -1,0 +1,66 @@
+// Every window of the window table, checked the same way: built through the registry with its
+// Load run, it carries its class name, caption, client size, border buttons and background.
+// A window that joins the table adds its row here and needs no checks of its own for these.
+#include <QApplication>
+#include <QMenuBar>
+
+#include "tests/ui/support.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+struct WindowRow {
+    const char* name;
+    const char* caption;
+    int widthTw, heightTw;  // client area, below the menu bar if there is one
+    bool minimise;
+    QColor background;
+};
+
+const WindowRow kWindows[] = {
+    {"Swod", "Шлифарий", 6645, 5760, true, {215, 235, 235}},
+    {"Avtor", "О программе", 9750, 4650, false, {255, 255, 245}},
+    {"Primer", "Круги шлифовальные", 7560, 3990, true, {245, 245, 240}},
+    {"Primer_otr", "Круги отрезные", 7845, 4170, true, {215, 240, 240}},
+    {"Primer_gol", "Головки шлифовальные", 7635, 5895, true, {235, 255, 235}},
+    {"Primer_seg", "Сегменты шлифовальные", 7830, 5835, true, {235, 235, 235}},
+    {"Primer_brus", "Бруски шлифовальные", 7605, 4695, true, {245, 245, 230}},
+    {"Obozn", "Типоразмеры кругов", 6285, 3930, true, {250, 250, 230}},
+    {"Tip1", "Тип 1", 5325, 2715, true, {255, 250, 215}},
+    {"Marka", "Марка абразива", 6360, 4770, true, {245, 245, 255}},
+    {"Zerno", "Зернистость", 4245, 4605, true, {245, 245, 255}},
+    {"Swod_shkurka", "Шкурка шлифовальная", 7470, 5220, true, {0, 180, 245}},
+    {"sootwet", "Соответствие стандартов", 8355, 6060, true, {255, 250, 215}},
+};
+
+class Windows : public ui::WindowTest {};
+
+TEST_F(Windows, EveryRegisteredWindowHasItsRowAndEveryRowIsRegistered) {
+    QStringList rows;
+    for (const WindowRow& w : kWindows) rows << w.name;
+    QStringList registered = tk::Registry::instance().names();
+    rows.sort();
+    registered.sort();
+    EXPECT_EQ(registered, rows);
+}
+
+TEST_F(Windows, CaptionSizeBorderAndBackgroundAfterLoad) {
+    for (const WindowRow& row : kWindows) {
+        SCOPED_TRACE(row.name);
+        tk::Window* w = tk::show(row.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->objectName(), row.name);
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(row.caption));
+        const auto* menu = w->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+        const int menuHeight = menu ? menu->height() : 0;
+        EXPECT_EQ(w->size(), QSize(tk::tw(row.widthTw), tk::tw(row.heightTw) + menuHeight));
+        EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "fixed border";
+        EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), row.minimise);
+        if (row.background.isValid()) EXPECT_EQ(w->palette().color(QPalette::Window), row.background);
+        w->close();
+        ui::settle();
+    }
+}
+
+}  // namespace
