@@ -11,6 +11,7 @@
 #include "toolkit/toolkit.h"
 #include "characteristics/marka.h"
 #include "characteristics/zerno.h"
+#include "coated/standard_windows.h"
 #include "coated/swod_shkurka.h"
 #include "standards/sootwet.h"
 #include "wheels/designation_examples.h"
@@ -47,6 +48,15 @@ void registerWindows() {
     // Other bonded tools.
     // Coated abrasives.
     add<Swod_shkurka>(r);
+    add<F344>(r);
+    add<F5009>(r);
+    add<F5009a>(r);
+    add<F6456>(r);
+    add<F6456a>(r);
+    add<F10054>(r);
+    add<F13344>(r);
+    add<F27181>(r);
+    add<F27181a>(r);
     // Correspondence of standards.
     add<sootwet>(r);
 }

@@ -84,11 +84,8 @@ inline constexpr std::array<GridCell, 22> kRollSizes6456Cells{{
 }};
 inline constexpr GridPicture kRollSizes6456{{kRollSizes6456Cells, 10, 3, 0}, 5700, 2490};
 
-// The viewport that clips the roll table: its height, the scroll range and the step of
-// one scroll unit (twips; negative: the table moves up).
-inline constexpr int kRollViewport6456Height = 1815;
-inline constexpr int kRollScrollMax6456 = 15;
-inline constexpr int kRollScrollStep6456 = -45;
+// The viewport that clips the roll table (Рисунок1, ВСкролинг1): 15 units of 45 twips up.
+inline constexpr ScrolledViewport kRollViewport6456{5775, 1815, 15, -45};
 
 // ---- 10054-82: rolls and sheets ---------------------------------------------------------
 
@@ -124,8 +121,8 @@ inline constexpr std::array<GridCell, 8> kAbrasives10054Cells{{
     {"Черный карбид кремния", 3, 0},
     {"54С; 53С; 51С", 3, 1},
 }};
-inline constexpr GridPicture kAbrasives10054{{kAbrasives10054Cells, 4, 2, 1}, 4260, 960};
-inline constexpr std::array<int, 2> kAbrasives10054Columns{2280, 1980};
+inline constexpr GridPicture kAbrasives10054{{kAbrasives10054Cells, 4, 2, 1}, 4200, 960};
+inline constexpr std::array<int, 2> kAbrasives10054Columns{2460, 1740};
 
 // ---- 13344-79: kinds and sizes of the waterproof cloth sandpaper ------------------------
 
@@ -140,8 +137,9 @@ inline constexpr std::array<GridCell, 9> kKindSizes13344Cells{{
     {"725; 745; 775; 800; 820; 840", 2, 1},
     {"20", 2, 2},
 }};
-inline constexpr GridPicture kKindSizes13344{{kKindSizes13344Cells, 3, 3, 1}, 4920, 720};
-inline constexpr std::array<int, 3> kKindSizes13344Columns{1380, 2820, 720};
+inline constexpr GridPicture kKindSizes13344{{kKindSizes13344Cells, 3, 3, 1}, 4020, 1140};
+inline constexpr std::array<int, 3> kKindSizes13344Columns{1440, 1800, 780};
+inline constexpr std::array<int, 3> kKindSizes13344Rows{240, 450, 450};
 
 inline constexpr std::array<std::string_view, 2> kTypes13344{
     "1 - Для машинной и ручной обработки древесины, пластмасс, лаковых покрытий и сплавов с низкой твердостью.",
@@ -150,7 +148,7 @@ inline constexpr std::array<std::string_view, 2> kTypes13344{
 
 // ---- 27181-86: materials under the headings Вид, Марка, Зернистость, base, Связка ------
 
-inline constexpr std::array<int, 5> kMaterials27181Columns{1620, 780, 900, 2460, 2640};
+inline constexpr std::array<int, 5> kMaterials27181Columns{1620, 780, 900, 2100, 3000};
 
 inline constexpr std::string_view kCombinedBond27181 =
     "Комбинированная (К) - мездровый клей по ГОСТ 3252-80 плюс фенолоформальдегидная смола; синтетическая (С)";
@@ -191,7 +189,7 @@ inline constexpr std::array<GridCell, 5> kMaterials27181PaperCells{{
     {kSyntheticBond27181, 0, 4},
 }};
 // The three pictures stand at one place and share its size.
-inline constexpr int kMaterials27181Width = 8400, kMaterials27181Height = 990;
+inline constexpr int kMaterials27181Width = 8400, kMaterials27181Height = 1050;
 inline constexpr GridPicture kMaterials27181Cloth{
     {kMaterials27181ClothCells, 4, 5, 0}, kMaterials27181Width, kMaterials27181Height};
 inline constexpr GridPicture kMaterials27181WaterproofCloth{
@@ -259,6 +257,7 @@ static_assert(sandpaper_tables_checks::sum(kMaterials27181Columns) == kMaterials
 static_assert(sandpaper_tables_checks::sum(kBreakingLoads27181Columns) == kBreakingLoads27181.widthTwips);
 
 // Scrolled to the end, the roll table's last row stands at the bottom of the viewport.
-static_assert(kRollSizes6456.heightTwips + kRollScrollMax6456 * kRollScrollStep6456 == kRollViewport6456Height);
+static_assert(lastRowReachable(kRollViewport6456, kRollSizes6456));
+static_assert(pictureTopTwips(kRollViewport6456, 15) == -675);
 
 }  // namespace data
