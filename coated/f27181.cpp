@@ -11,15 +11,7 @@
 
 namespace {
 
-using coated::ExplainerSpec;
-using coated::FrameSpec;
-using coated::GridSpec;
-using coated::Joined;
-using coated::Joint;
-using coated::RowSpec;
-using coated::StandardDesign;
-using coated::Style;
-using coated::TextSpec;
+using namespace coated;
 using data::ElementRole;
 using designation::Element;
 using designation::Kind;
@@ -221,8 +213,8 @@ const StandardDesign& design27181() {
 constexpr QColor kGrey{224, 224, 224};
 
 constexpr std::array<FrameSpec, 2> kFrames27181a{{
-    {{"Рамка1", "Разрывная нагрузка, Н, не менее", {120, 90, 5925, 2340}}},
-    {{"Рамка2", "", {120, 2550, 5925, 1275}}},
+    {{"Рамка1", "Разрывная нагрузка, Н, не менее", {120, 90, 5925, 2490}}},
+    {{"Рамка2", "", {120, 2700, 5925, 1275}}},
 }};
 
 constexpr TextSpec head(std::string_view name, std::string_view text, tk::Tw place, std::string_view frame) {
@@ -230,9 +222,9 @@ constexpr TextSpec head(std::string_view name, std::string_view text, tk::Tw pla
 }
 
 constexpr std::array<TextSpec, 12> kTexts27181a{{
-    head("Метка10", "\nВид\nшкурки", {75, 240, 1635, 795}, "Рамка1"),
-    head("Метка11", "Обозна-\nчение\nткани\n(бумаги)", {1695, 240, 1155, 795}, "Рамка1"),
-    head("Метка12", "Состо-\nяние\nшкурки", {2835, 240, 975, 795}, "Рамка1"),
+    head("Метка10", "\nВид\nшкурки", {75, 240, 1845, 795}, "Рамка1"),
+    head("Метка11", "Обозна-\nчение\nткани\n(бумаги)", {1905, 240, 1035, 795}, "Рамка1"),
+    head("Метка12", "Состо-\nяние\nшкурки", {2925, 240, 885, 795}, "Рамка1"),
     head("Метка13", "В направлениях", {3795, 240, 2040, 390}, "Рамка1"),
     head("Метка14", "продоль-\nном", {3795, 615, 1035, 420}, "Рамка1"),
     head("Метка16", "попереч-\nном", {4815, 615, 1020, 420}, "Рамка1"),

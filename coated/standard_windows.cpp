@@ -7,18 +7,7 @@
 
 namespace {
 
-using coated::ExplainerSpec;
-using coated::FrameSpec;
-using coated::GridSpec;
-using coated::Joined;
-using coated::Joint;
-using coated::LookupSpec;
-using coated::PictureSpec;
-using coated::RowSpec;
-using coated::StandardDesign;
-using coated::Style;
-using coated::TextSpec;
-using coated::ValueSpec;
+using namespace coated;
 using designation::Element;
 using designation::Kind;
 namespace c = coated::colours;
@@ -250,7 +239,7 @@ const std::array<ExplainerSpec, 10> kExplainers5009{{
     {"Метка12", Kind::Label, "Связка", {4080, 1290, 720, 270}, c::kBond, {}, kBondJoin5009},
     {"Метка13", Kind::Label,
      "М - на мездровом клее (допускаются другие связки по отраслевой нормативно-технической документации)",
-     {4920, 1230, 2910, 660}, c::kBond},
+     {4920, 1200, 2910, 750}, c::kBond},
 }};
 
 constexpr int kWidth5009 = 3630;
@@ -304,8 +293,8 @@ constexpr std::array<const char*, 4> kPaperRelief{
 
 constexpr std::array<FrameSpec, 3> kFrames5009a{{
     {{"Рамка1", "Типы", {120, 90, 6390, 1155}, kSizesFrame5009}},
-    {{"Рамка2", "Виды рабочего слоя", {120, 1320, 6390, 2250}, kSizesFrame5009}},
-    {{"Рамка3", "Размеры", {120, 3645, 6390, 2280}, kSizesFrame5009}},
+    {{"Рамка2", "Виды рабочего слоя", {120, 1320, 6390, 2130}, kSizesFrame5009}},
+    {{"Рамка3", "Размеры", {120, 3525, 6390, 2415}, kSizesFrame5009}},
 }};
 
 constexpr auto kTexts5009a = join(
@@ -316,7 +305,7 @@ constexpr auto kTexts5009a = join(
          "*   Для ширин до 830 мм зернистостей 63 - 32 и ширин свыше 830 мм зернистостей 32 - 12\n"
          "** Для ширин до 830 мм зернистостей менее 32 и ширин свыше 830 мм зернистостей менее 12.\n"
          "Примечание. По заказу потребителя допускается изготовление рулонов других размеров.",
-         {150, 1170, 6090, 1020}, "Рамка3", Style::Plain, {}, {}, false, kTopLeft},
+         {150, 1140, 6090, 1200}, "Рамка3", Style::Plain, {}, {}, false, kTopLeft},
     }},
     reliefTexts("Рамка2", 255));
 
@@ -370,7 +359,7 @@ const std::array<ExplainerSpec, 9> kExplainers6456{{
     {"Комманда1", Kind::Button, kGradeButton, {120, 2730, 2940, 285}, c::kGrade, "Marka", kGradeJoin6456},
     {"Комманда2", Kind::Button, "Зернистость (50 - М40)", {120, 3075, 3660, 285}, c::kGrit, "Zerno", kGritJoin6456},
     {"Метка12", Kind::Label, "Связка", {4140, 1290, 720, 270}, c::kBond, {}, kBondJoin6456},
-    {"Метка13", Kind::Label, "  М - на мездровом клее\nК - комбинированная", {4980, 1245, 2850, 420}, c::kBond, {}, {},
+    {"Метка13", Kind::Label, "  М - на мездровом клее\nК - комбинированная", {4980, 1215, 2850, 480}, c::kBond, {}, {},
      Joint::Down, kTopLeft},
 }};
 
@@ -492,11 +481,11 @@ constexpr std::array<TextSpec, 7> kTexts10054{{
     {"Метка10", "Пример условного обозначения шкурки в рулоне*", {0, 1650, 7785, 420}, {}, Style::Heading, {}, {}, false,
      kCentre},
     {"Метка11", "Бумага", {4080, 2760, 960, 240}, {}, Style::Window, {}, {}, false, kCentre},
-    {"Метка12", "* При обозначении листов указывается \"Л\" и размер листа, например: ", {120, 4485, 7545, 225}},
-    {"Метка13", "Л 230х280", {3075, 4740, 1440, 360}, {}, Style::Example, {}, c::kSize, true, kCentre},
+    {"Метка12", "* При обозначении листов указывается \"Л\" и размер листа, например: ", {120, 4620, 7545, 225}},
+    {"Метка13", "Л 230х280", {3075, 4860, 1440, 360}, {}, Style::Example, {}, c::kSize, true, kCentre},
     {"Метка14",
      "Примечание. По заказу потребителя допускается изготовление шлифовальной шкурки из других марок и зернистостей шлифматериалов.",
-     {120, 5205, 7545, 420}, {}, Style::Plain, {}, {}, false, kTopLeft},
+     {120, 5310, 7545, 420}, {}, Style::Plain, {}, {}, false, kTopLeft},
 }};
 
 constexpr std::array<ValueSpec, 1> kPaperTypeValue10054{{{"Метка15", {5160, 2760, 2505, 510}}}};
@@ -507,8 +496,9 @@ constexpr std::array<LookupSpec, 1> kLookups10054{{
 const std::array<GridSpec, 2> kGrids10054{{
     {{"Изображение1", &data::kSizes10054, 600, 330,
       {data::kSizes10054Columns.begin(), data::kSizes10054Columns.end()}}},
-    {{"Изображение2", &data::kAbrasives10054, 3540, 3420,
-      {data::kAbrasives10054Columns.begin(), data::kAbrasives10054Columns.end()}},
+    {{"Изображение2", &data::kAbrasives10054, 3510, 3420,
+      {data::kAbrasives10054Columns.begin(), data::kAbrasives10054Columns.end()},
+      {data::kAbrasives10054Rows.begin(), data::kAbrasives10054Rows.end()}},
      {}, c::kGrade},
 }};
 

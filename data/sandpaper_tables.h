@@ -121,8 +121,9 @@ inline constexpr std::array<GridCell, 8> kAbrasives10054Cells{{
     {"Черный карбид кремния", 3, 0},
     {"54С; 53С; 51С", 3, 1},
 }};
-inline constexpr GridPicture kAbrasives10054{{kAbrasives10054Cells, 4, 2, 1}, 4200, 960};
-inline constexpr std::array<int, 2> kAbrasives10054Columns{2460, 1740};
+inline constexpr GridPicture kAbrasives10054{{kAbrasives10054Cells, 4, 2, 1}, 4260, 1140};
+inline constexpr std::array<int, 2> kAbrasives10054Columns{2460, 1800};
+inline constexpr std::array<int, 4> kAbrasives10054Rows{420, 240, 240, 240};
 
 // ---- 13344-79: kinds and sizes of the waterproof cloth sandpaper ------------------------
 
@@ -138,7 +139,7 @@ inline constexpr std::array<GridCell, 9> kKindSizes13344Cells{{
     {"20", 2, 2},
 }};
 inline constexpr GridPicture kKindSizes13344{{kKindSizes13344Cells, 3, 3, 1}, 4020, 1140};
-inline constexpr std::array<int, 3> kKindSizes13344Columns{1440, 1800, 780};
+inline constexpr std::array<int, 3> kKindSizes13344Columns{1380, 1740, 900};
 inline constexpr std::array<int, 3> kKindSizes13344Rows{240, 450, 450};
 
 inline constexpr std::array<std::string_view, 2> kTypes13344{
@@ -221,8 +222,8 @@ inline constexpr std::array<GridCell, 20> kBreakingLoads27181Cells{{
     {"42,0", 4, 3},
     {"24,5", 4, 4},
 }};
-inline constexpr GridPicture kBreakingLoads27181{{kBreakingLoads27181Cells, 5, 5, 0}, 5760, 1200};
-inline constexpr std::array<int, 5> kBreakingLoads27181Columns{1620, 1140, 960, 1020, 1020};
+inline constexpr GridPicture kBreakingLoads27181{{kBreakingLoads27181Cells, 5, 5, 0}, 5760, 1350};
+inline constexpr std::array<int, 5> kBreakingLoads27181Columns{1830, 1020, 870, 1020, 1020};
 
 namespace sandpaper_tables_checks {
 
