@@ -40,40 +40,32 @@ struct SandpaperKind {
     std::string_view baseHeading;               // Метка49
 };
 
-inline constexpr std::array<ExampleElement, 7> kExampleCloth{{
-    {"795х40", ElementRole::Size},
-    {"У2Р", ElementRole::Base},
-    {"14А", ElementRole::Grade},
-    {"25-П", ElementRole::Grit},
-    {"С", ElementRole::Bond},
-    {"А", ElementRole::Class},
-    {"ГОСТ 27181-86", ElementRole::Standard},
-}};
-inline constexpr std::array<ExampleElement, 7> kExampleWaterproofCloth{{
-    {"В 795х40", ElementRole::Size},
-    {"У2Р", ElementRole::Base},
-    {"14А", ElementRole::Grade},
-    {"25-П", ElementRole::Grit},
-    {"С", ElementRole::Bond},
-    {"А", ElementRole::Class},
-    {"ГОСТ 27181-86", ElementRole::Standard},
-}};
-inline constexpr std::array<ExampleElement, 6> kExamplePaperRoll{{
-    {"В 1200х50", ElementRole::Size},
-    {"Л2", ElementRole::Base},
-    {"51С", ElementRole::Grade},
-    {"М50", ElementRole::Grit},
-    {"А", ElementRole::Class},
-    {"ГОСТ 27181-86", ElementRole::Standard},
-}};
-inline constexpr std::array<ExampleElement, 6> kExamplePaperSheet{{
-    {"Л 280х310", ElementRole::Size},
-    {"Л2", ElementRole::Base},
-    {"51С", ElementRole::Grade},
-    {"М50", ElementRole::Grit},
-    {"А", ElementRole::Class},
-    {"ГОСТ 27181-86", ElementRole::Standard},
-}};
+// Cloth rows differ by their size element alone, and so do the paper rows.
+constexpr std::array<ExampleElement, 7> clothExample(std::string_view size) {
+    return {{
+        {size, ElementRole::Size},
+        {"У2Р", ElementRole::Base},
+        {"14А", ElementRole::Grade},
+        {"25-П", ElementRole::Grit},
+        {"С", ElementRole::Bond},
+        {"А", ElementRole::Class},
+        {"ГОСТ 27181-86", ElementRole::Standard},
+    }};
+}
+constexpr std::array<ExampleElement, 6> paperExample(std::string_view size) {
+    return {{
+        {size, ElementRole::Size},
+        {"Л2", ElementRole::Base},
+        {"51С", ElementRole::Grade},
+        {"М50", ElementRole::Grit},
+        {"А", ElementRole::Class},
+        {"ГОСТ 27181-86", ElementRole::Standard},
+    }};
+}
+inline constexpr auto kExampleCloth = clothExample("795х40");
+inline constexpr auto kExampleWaterproofCloth = clothExample("В 795х40");
+inline constexpr auto kExamplePaperRoll = paperExample("В 1200х50");
+inline constexpr auto kExamplePaperSheet = paperExample("Л 280х310");
 
 inline constexpr std::string_view kClothWidths = "615; 645; 675; 705; 735; 765; 795; 825";
 inline constexpr std::string_view kClothLengths = "30*; 40**; 50***";
