@@ -313,7 +313,7 @@ constexpr auto kPictures5009a = reliefPictures("Рамка2", 255, kClothRelief)
 
 const std::array<GridSpec, 1> kGrids5009a{{
     {{"Изображение5", &data::kRollSizes5009, 1080, 315,
-      {data::kRollSizes5009Columns.begin(), data::kRollSizes5009Columns.end()}}, "Рамка3"},
+      {data::kRollSizes5009Columns.begin(), data::kRollSizes5009Columns.end()}}, "Рамка3", c::kValue},
 }};
 
 const StandardDesign& design5009a() {
