@@ -17,6 +17,10 @@
 #include "wheels/designation_examples.h"
 #include "wheels/obozn.h"
 #include "wheels/tip1.h"
+#include "wheels/tip2.h"
+#include "wheels/tip4.h"
+#include "wheels/tip6.h"
+#include "tools/tip41.h"
 
 namespace {
 
@@ -42,10 +46,15 @@ void registerWindows() {
     add<Primer_brus>(r);
     add<Obozn>(r);
     add<Tip1>(r);
+    add<Tip2>(r);
+    add<Tip36>(r);
+    add<Tip4>(r);
+    add<Tip6>(r);
     // Abrasive characteristics.
     add<Marka>(r);
     add<Zerno>(r);
     // Other bonded tools.
+    add<Tip41>(r);
     // Coated abrasives.
     add<Swod_shkurka>(r);
     add<F344>(r);

@@ -8,6 +8,7 @@
 
 #include "toolkit/instance_guard.h"
 #include "toolkit/lists.h"
+#include "toolkit/lookup.h"
 #include "toolkit/registry.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/widgets.h"
@@ -93,19 +94,17 @@ Swod::Swod() : tk::Window({"Swod", "Шлифарий", 6645, 5760, tk::Place::Sc
     frame->setGeometry(tw(135), tw(75), tw(6375), tw(1935));
     frame_ = frame;
 
-    combo_ = new tk::ComboBox(frame, "Комбо1");
-    combo_->setGeometry(tw(120), tw(270), tw(6135), tw(315));
-    combo_->setMaxVisibleItems(16);
-    combo_->addItems(tk::column(data::kGlossary, &data::GlossaryTerm::term));
-    combo_->setText("Комбо1");
-    tk::installFiltr(combo_);
-    connect(combo_, &tk::ComboBox::clicked, this, &Swod::AA);
-
-    text_ = new QLabel("Метка1", frame);
-    text_->setObjectName("Текст1");
-    text_->setGeometry(tw(120), tw(630), tw(6135), tw(1215));
-    text_->setWordWrap(true);
-    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text_ = tk::label(frame, "Текст1", "Метка1", tk::twips(120, 630, 6135, 1215));
+    combo_ = tk::lookupDropDown(
+        frame,
+        {.name = "Комбо1",
+         .place = tk::twips(120, 270, 6135, 315),
+         .entries = tk::column(data::kGlossary, &data::GlossaryTerm::term),
+         .maxVisible = 16},
+        {text_}, [](const std::string& term, int) -> std::optional<QStringList> {
+            if (auto definition = data::glossaryDefinition(term)) return QStringList{tk::qs(*definition)};
+            return std::nullopt;
+        });
 
     for (const SectionButton& s : kSections) {
         auto* button = new tk::PictureButton(client, s.button);
@@ -133,6 +132,4 @@ void Swod::load() {
     tk::checkSingleInstance();
 }
 
-void Swod::AA() {
-    if (auto definition = data::glossaryDefinition(tk::us(combo_->text()))) text_->setText(tk::qs(*definition));
-}
+void Swod::AA() { emit combo_->clicked(); }

@@ -13,7 +13,7 @@ public:
     Swod();
     void load() override;
 
-    // Shows the definition of the term in the drop-down's edit field.
+    // The drop-down's Click: shows the definition of the term in its edit field.
     void AA();
 
 private:

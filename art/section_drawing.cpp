@@ -27,6 +27,7 @@ constexpr double kLabelGap = 1;      // between a label and the line it stands o
 
 // Texts that reserve room for the values, so the drawing keeps its scale whatever is shown.
 QString reserveText(const Dimension& d) {
+    if (!d.reserve.empty()) return QString::fromUtf8(d.reserve.data(), static_cast<qsizetype>(d.reserve.size()));
     if (d.kind == DimensionKind::Horizontal) return QStringLiteral("ф8888");
     return QStringLiteral("888");
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "toolkit/lists.h"
+#include "toolkit/lookup.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/widgets.h"
 #include "data/abrasive_grades.h"
@@ -12,9 +13,16 @@ using tk::tw;
 
 namespace {
 
+// Fixed texts of the window.
+constexpr std::string_view gradeWindowCaption = "Марка абразива";
+constexpr std::string_view gradeFootnoteMark = "*";  // Метка4, beside the list
+constexpr std::string_view gradeFootnote =                 // Метка2
+    "* Чем выше число в префиксе маркировки, тем выше качество материала, т.е. выше твердость за счет меньшего количества ненужных примесей и выше режущая способность материала.";
+
+
 // The wheel illustrations. The design keeps them in six hidden pictures
 // (Изображение1 ... Изображение6, in the order of data::MaterialPicture) below the
-// client area; here they are the vector files themselves, and Рисунок1 shows one of them.
+// client area, and Рисунок1 shows a copy of one of them.
 constexpr const char* kPictures[data::materialPictureCount] = {
     ":/grades/normal_corundum.svg",       ":/grades/white_corundum.svg",
     ":/grades/zirconium_corundum.svg",    ":/grades/black_silicon_carbide.svg",
@@ -28,21 +36,19 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect twip
 }  // namespace
 
 Marka::Marka()
-    : tk::Window({"Marka", tk::qs(data::gradeWindowCaption), 6360, 4770, tk::Place::ScreenCentre, true}) {
+    : tk::Window({"Marka", tk::qs(gradeWindowCaption), 6360, 4770, tk::Place::ScreenCentre, true}) {
     setFont(tk::sansSerif(9.75));
 
-    combo_ = new tk::ComboBox(this, "Комбо1");
-    combo_->setGeometry(tw(120), tw(120), tw(975), tw(360));
-    combo_->addItems(tk::column(data::abrasiveGrades, &data::AbrasiveGrade::grade));
-    combo_->setMaxVisibleItems(13);
-    combo_->setText("Комбо1");
-    tk::installFiltr(combo_);
+    combo_ = tk::dropDown(this, {.name = "Комбо1",
+                                 .place = tk::twips(120, 120, 975, 360),
+                                 .entries = tk::column(data::abrasiveGrades, &data::AbrasiveGrade::grade),
+                                 .maxVisible = 13});
     connect(combo_, &tk::ComboBox::clicked, this, [this] {
         WWW();
         PPP();
     });
 
-    label(this, "Метка4", tk::qs(data::gradeFootnoteMark), {1125, 120, 180, 360});
+    label(this, "Метка4", tk::qs(gradeFootnoteMark), {1125, 120, 180, 360});
 
     material_ = label(this, "Метка1", "Метка1", {1335, 120, 3375, 855});
     material_->setFont(tk::font("Times New Roman", 14.25, true, true));
@@ -51,10 +57,16 @@ Marka::Marka()
     picture_ = new tk::Picture(this, "Рисунок1");
     picture_->setGeometry(tw(6360 - 120 - 1250), tw(120), tw(1250), tw(1215));
     picture_->setBorder(true);
+    for (int i = 0; i < data::materialPictureCount; ++i) {
+        auto* hidden = new tk::Picture(this, QString("Изображение%1").arg(i + 1));
+        hidden->setGeometry(tw(6360 - 120 - 1250), tw(4770) + 1, tw(1250), tw(1215));
+        hidden->setPicture(kPictures[i]);
+        illustrations_.add(hidden);
+    }
 
     description_ = label(this, "Метка3", "Метка3", {165, 1440, 6015, 2535});
 
-    auto* footnote = label(this, "Метка2", tk::qs(data::gradeFootnote), {165, 4035, 6030, 660});
+    auto* footnote = label(this, "Метка2", tk::qs(gradeFootnote), {165, 4035, 6030, 660});
     footnote->setFont(tk::sansSerif(8.25));
 }
 
@@ -68,7 +80,9 @@ void Marka::load() {
 void Marka::WWW() {
     const data::GradeDisplay shown = data::gradeDisplay(tk::us(combo_->text()));
     if (shown.material) material_->setText(tk::qs(*shown.material));
-    if (shown.picture) picture_->setPicture(kPictures[static_cast<int>(*shown.picture)]);
+    if (shown.picture)
+        if (auto* from = qobject_cast<tk::Picture*>(illustrations_.at(static_cast<int>(*shown.picture))))
+            picture_->copyPicture(from);
 }
 
 void Marka::PPP() {

@@ -1,6 +1,7 @@
 #pragma once
 // The grade window: a grade chosen from the list shows the name of its abrasive material,
 // a description of the material's properties and uses, and a wheel made of it.
+#include "toolkit/picture_stack.h"
 #include "toolkit/window.h"
 
 namespace tk {
@@ -25,4 +26,5 @@ private:
     QLabel* material_ = nullptr;
     QLabel* description_ = nullptr;
     tk::Picture* picture_ = nullptr;
+    tk::PictureStack illustrations_;  // Изображение1 … Изображение6, hidden; Рисунок1 shows a copy
 };

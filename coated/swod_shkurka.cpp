@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "toolkit/lists.h"
+#include "toolkit/lookup.h"
 #include "toolkit/registry.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/widgets.h"
@@ -47,10 +48,11 @@ Swod_shkurka::Swod_shkurka() : tk::Window({"Swod_shkurka", "Шкурка шли�
     frames_[0] = upper;
 
     heading(upper, "Метка5", "ГОСТ", {150, 270, 1335, 240});
-    combo_ = new tk::ComboBox(upper, "Комбо1");
-    setTwips(combo_, {150, 510, 1335, 315});
-    combo_->addItems(tk::column(data::kSandpaperStandards, &data::SandpaperStandard::entry));
-    connect(combo_, &tk::ComboBox::clicked, this, &Swod_shkurka::AA);
+    combo_ = tk::dropDown(upper, {.name = "Комбо1",
+                                  .place = tk::twips(150, 510, 1335, 315),
+                                  .entries = tk::column(data::kSandpaperStandards, &data::SandpaperStandard::entry),
+                                  .filter = false,
+                                  .designText = QString()});
 
     auto* roll = new tk::PictureButton(upper, "Комманда1");
     setTwips(roll, {150, 1425, 1335, 1335});
@@ -72,6 +74,10 @@ Swod_shkurka::Swod_shkurka() : tk::Window({"Swod_shkurka", "Шкурка шли�
     purpose_->setWordWrap(true);
     purpose_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTwips(purpose_, {kInset, 60, kTextWidth - 2 * kInset, 1260});
+    tk::bindLookup(combo_, {name_, purpose_}, [](const std::string& entry, int) -> std::optional<QStringList> {
+        if (auto standard = data::sandpaperStandard(entry)) return QStringList{tk::qs(standard->name), tk::qs(standard->purpose)};
+        return std::nullopt;
+    });
 
     // Lower frame: the products made of sandpaper, each button with its caption below it.
     auto* lower = new QGroupBox("Изделия из шкурки шлифовальной", this);
@@ -104,13 +110,6 @@ void Swod_shkurka::load() {
     tk::setBackground(this, QColor(0, 180, 245));
     tk::setBackground(frames_[0], QColor(220, 235, 250));
     tk::setBackground(frames_[1], frames_[0]->palette().color(QPalette::Window));
-}
-
-void Swod_shkurka::AA() {
-    if (auto standard = data::sandpaperStandard(tk::us(combo_->text()))) {
-        name_->setText(tk::qs(standard->name));
-        purpose_->setText(tk::qs(standard->purpose));
-    }
 }
 
 void Swod_shkurka::openStandard() {

@@ -15,7 +15,6 @@ public:
     void load() override;
 
     // Writes the name and purpose of the standard in Комбо1's edit field (unchanged when nothing matches).
-    void AA();
 
 private:
     // Opens the window of the standard in Комбо1's edit field, if there is one.

@@ -131,12 +131,6 @@ inline constexpr std::array<PictureRule, 8> pictureRules{{
     {95, noPrefixBound, MaterialPicture::PinkChromiumCorundum},
 }};
 
-// Fixed texts of the grade window.
-inline constexpr std::string_view gradeWindowCaption = "Марка абразива";
-inline constexpr std::string_view gradeFootnoteMark = "*";  // Метка4, beside the list
-inline constexpr std::string_view gradeFootnote =                 // Метка2
-    "* Чем выше число в префиксе маркировки, тем выше качество материала, т.е. выше твердость за счет меньшего количества ненужных примесей и выше режущая способность материала.";
-
 // The number formed by the first two characters of a grade ("24А" -> 24), read like
 // any list entry; no value when those characters are not a number.
 std::optional<double> gradePrefixNumber(std::string_view grade);

@@ -113,10 +113,6 @@ inline constexpr std::array<DesignationPair, 5> kBondCorrespondence{{
     {"ВУ", "RF"},
 }};
 
-// Heads written above the second and third grit columns; the first column has none.
-inline constexpr std::string_view kGritWheelsHead = "для кругов, брусков";
-inline constexpr std::string_view kGritSandpaperHead = "для шлиф- шкурки";
-
 // The four tables as grids without heading rows, each filling its picture's size.
 inline constexpr auto kGritCells = cellsFromRows(
     kGritCorrespondence, std::array{&GritCorrespondence::national, &GritCorrespondence::wheels,
@@ -128,7 +124,9 @@ inline constexpr auto kHardnessCells = cellsFromRows(
 inline constexpr auto kBondCells = cellsFromRows(
     kBondCorrespondence, std::array{&DesignationPair::national, &DesignationPair::international});
 
-inline constexpr GridPicture kGritPicture{{kGritCells, 41, 3}, 2745, 9570};      // Изображение1
+// The national column holds the shortest designations; the two wider ones leave room for their heads.
+inline constexpr int kGritColumns[] = {2, 3, 3};
+inline constexpr GridPicture kGritPicture{{kGritCells, 41, 3, 0, kGritColumns}, 2745, 9570};      // Изображение1
 inline constexpr GridPicture kGradePicture{{kGradeCells, 5, 2}, 2070, 1290};     // Изображение2
 inline constexpr GridPicture kHardnessPicture{{kHardnessCells, 21, 2}, 1785, 5250};  // Изображение3
 inline constexpr GridPicture kBondPicture{{kBondCells, 5, 2}, 2025, 1290};       // Изображение4

@@ -23,7 +23,10 @@ inline constexpr std::array<GridCell, 11> kHeadMaterialCells{{
     {"64С; 63С", 2, 1},
     {"40 ÷ 16", 2, 2},
 }};
-inline constexpr GridPicture kHeadMaterialTable{{kHeadMaterialCells, 3, 4, 1}, 7095, 1125};
+inline constexpr int kHeadMaterialColumns[] = {5, 4, 3, 4};
+inline constexpr int kHeadMaterialRows[] = {3, 2, 2};
+inline constexpr GridPicture kHeadMaterialTable{
+    {kHeadMaterialCells, 3, 4, 1, kHeadMaterialColumns, kHeadMaterialRows}, 7095, 1125};
 
 // Grinding segments: material, grade, grit; the grit range 125 - 10 is one cell for
 // the last two rows.
@@ -40,7 +43,8 @@ inline constexpr std::array<GridCell, 11> kSegmentMaterialCells{{
     {"Хромотитанистый электрокорунд", 3, 0},
     {"55С; 54С; 53С", 3, 1},
 }};
-inline constexpr GridPicture kSegmentMaterialTable{{kSegmentMaterialCells, 4, 3, 1}, 7620, 1620};
+inline constexpr int kSegmentMaterialColumns[] = {5, 3, 2};
+inline constexpr GridPicture kSegmentMaterialTable{{kSegmentMaterialCells, 4, 3, 1, kSegmentMaterialColumns}, 7620, 1620};
 
 // Grinding bars: abrasive material kind and grit range.
 inline constexpr std::array<GridCell, 6> kBarMaterialCells{{
@@ -51,7 +55,9 @@ inline constexpr std::array<GridCell, 6> kBarMaterialCells{{
     {"Карбид кремния", 2, 0},
     {"16 - М7", 2, 1},
 }};
-inline constexpr GridPicture kBarMaterialTable{{kBarMaterialCells, 3, 2, 1}, 3945, 1260};
+inline constexpr int kBarMaterialColumns[] = {3, 2};
+inline constexpr int kBarMaterialRows[] = {4, 3, 3};
+inline constexpr GridPicture kBarMaterialTable{{kBarMaterialCells, 3, 2, 1, kBarMaterialColumns, kBarMaterialRows}, 3945, 1260};
 
 static_assert(isWellFormed(kHeadMaterialTable.grid));
 static_assert(isWellFormed(kSegmentMaterialTable.grid));

@@ -26,6 +26,9 @@ struct GridTable {
     int rows = 0;
     int cols = 0;
     int headerRows = 0;
+    // Shares of the width and height of the picture per column and row; empty: equal shares.
+    std::span<const int> columnWeights = {};
+    std::span<const int> rowWeights = {};
 };
 
 // A table that stands in for a fixed-size picture of the window (twips).
@@ -50,6 +53,8 @@ constexpr const GridCell* cellAt(const GridTable& t, int row, int col) {
 // by exactly one cell (no gaps, no overlapping merges).
 constexpr bool isWellFormed(const GridTable& t) {
     if (t.rows <= 0 || t.cols <= 0 || t.headerRows < 0 || t.headerRows > t.rows) return false;
+    if (!t.columnWeights.empty() && t.columnWeights.size() != static_cast<std::size_t>(t.cols)) return false;
+    if (!t.rowWeights.empty() && t.rowWeights.size() != static_cast<std::size_t>(t.rows)) return false;
     for (const GridCell& c : t.cells) {
         if (c.rowSpan < 1 || c.colSpan < 1 || c.row < 0 || c.col < 0) return false;
         if (c.row + c.rowSpan > t.rows || c.col + c.colSpan > t.cols) return false;

@@ -1,35 +1,10 @@
 #include "grits.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace data {
 
 namespace {
-
-constexpr int anyIndex = INT_MAX;
-
-// A value by list position: it applies to every index up to `last` (inclusive) that an
-// earlier step does not take; the final step of each series reaches every index.
-struct IndexStep {
-    int last;
-    std::string_view value;
-};
-
-// The content indices by list position.
-constexpr std::array<IndexStep, 3> highestSteps{{{18, "-"}, {24, "60"}, {anyIndex, "55"}}};
-constexpr std::array<IndexStep, 3> raisedSteps{{{18, "55"}, {24, "50"}, {anyIndex, "45"}}};
-constexpr std::array<IndexStep, 6> normalSteps{
-    {{8, "45"}, {11, "43"}, {14, "45"}, {18, "40"}, {22, "45"}, {anyIndex, "40"}}};
-constexpr std::array<IndexStep, 6> permissibleSteps{
-    {{8, "41"}, {11, "39"}, {14, "41"}, {18, "36"}, {22, "42"}, {anyIndex, "37"}}};
-
-template <std::size_t N>
-constexpr std::string_view stepValue(const std::array<IndexStep, N>& steps, int index) {
-    for (const auto& s : steps)
-        if (index <= s.last) return s.value;
-    return steps.back().value;
-}
 
 constexpr bool isMicroGrit(std::string_view e) { return e.starts_with("\xD0\x9C"); }  // Cyrillic "М"
 
@@ -62,12 +37,20 @@ constexpr bool gritsWellFormed() {
 static_assert(gritsWellFormed(), "grits: aligned coarse entries first, then the micro-grits, unique");
 static_assert(grits[defaultGritIndex].entry == "  10");
 
-constexpr bool ascending(const auto& a) {
-    for (std::size_t i = 1; i < a.size(); ++i)
-        if (a[i - 1] >= a[i]) return false;
-    return true;
+// The application groups run from 1 to 7 down the list, never going back.
+constexpr bool applicationsInOrder() {
+    int group = 1;
+    for (const Grit& g : grits) {
+        if (g.application < group || g.application > group + 1) return false;
+        group = g.application;
+    }
+    return grits.front().application == 1 && group == static_cast<int>(gritApplications.size());
 }
-static_assert(ascending(gritApplicationLastIndex));
+static_assert(applicationsInOrder());
+
+const Grit& gritAt(int index) {
+    return grits[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(grits.size()) - 1))];
+}
 
 }  // namespace
 
@@ -77,19 +60,9 @@ std::optional<std::string_view> grainSize(std::string_view entry) {
     return it->grainSize;
 }
 
-ContentIndices contentIndices(int index) {
-    return {stepValue(highestSteps, index), stepValue(raisedSteps, index), stepValue(normalSteps, index),
-            stepValue(permissibleSteps, index)};
-}
+ContentIndices contentIndices(int index) { return gritAt(index).indices; }
 
-int gritApplicationGroup(int index) {
-    int group = 1;
-    for (int last : gritApplicationLastIndex) {
-        if (index <= last) return group;
-        ++group;
-    }
-    return group;
-}
+int gritApplicationGroup(int index) { return gritAt(index).application; }
 
 std::string_view gritApplication(int index) {
     return gritApplications[static_cast<std::size_t>(gritApplicationGroup(index) - 1)];

@@ -10,47 +10,6 @@
 
 namespace data {
 
-// One grit in list order. Coarse grits are right-aligned by leading spaces (none for
-// three digits, two for two, four for one); micro-grits start with the Cyrillic "М".
-struct Grit {
-    std::string_view entry;
-    std::string_view grainSize;  // micrometres, "from-to"
-};
-
-inline constexpr std::array<Grit, 28> grits{{
-    {"200", "2500-2000"},
-    {"160", "2000-1600"},
-    {"125", "1600-1250"},
-    {"100", "1250-1000"},
-    {"  80", "1000-800"},
-    {"  63", "800-630"},
-    {"  50", "630-500"},
-    {"  40", "500-400"},
-    {"  32", "400-315"},
-    {"  25", "315-250"},
-    {"  20", "250-200"},
-    {"  16", "200-160"},
-    {"  12", "160-125"},
-    {"  10", "125-100"},
-    {"    8", "100-80"},
-    {"    6", "80-63"},
-    {"    5", "63-50"},
-    {"    4", "50-40"},
-    {"    3", "40-28"},
-    {"М63", "63-50"},
-    {"М50", "50-40"},
-    {"М40", "40-28"},
-    {"М28", "28-20"},
-    {"М20", "20-14"},
-    {"М14", "14-10"},
-    {"М10", "10-7"},
-    {"М7", "7-5"},
-    {"М5", "5-3"},
-}};
-
-// The grit the window opens on ("  10").
-inline constexpr int defaultGritIndex = 13;
-
 // Index of the content of the main fraction, in per cent, for the four grades of
 // content: В (highest), П (raised), Н (normal), Д (permissible).
 struct ContentIndices {
@@ -60,6 +19,50 @@ struct ContentIndices {
     std::string_view permissible;  // Д
     friend bool operator==(const ContentIndices&, const ContentIndices&) = default;
 };
+
+// One grit in list order. Coarse grits are right-aligned by leading spaces (none for
+// three digits, two for two, four for one); micro-grits start with the Cyrillic "М".
+struct Grit {
+    std::string_view entry;
+    std::string_view grainSize;  // micrometres, "from-to"
+    ContentIndices indices;
+    int application;             // group of gritApplications, 1 to 7
+};
+
+inline constexpr std::array<Grit, 28> grits{{
+    {"200", "2500-2000", {"-", "55", "45", "41"}, 1},
+    {"160", "2000-1600", {"-", "55", "45", "41"}, 1},
+    {"125", "1600-1250", {"-", "55", "45", "41"}, 1},
+    {"100", "1250-1000", {"-", "55", "45", "41"}, 1},
+    {"  80", "1000-800", {"-", "55", "45", "41"}, 1},
+    {"  63", "800-630", {"-", "55", "45", "41"}, 2},
+    {"  50", "630-500", {"-", "55", "45", "41"}, 2},
+    {"  40", "500-400", {"-", "55", "45", "41"}, 3},
+    {"  32", "400-315", {"-", "55", "45", "41"}, 3},
+    {"  25", "315-250", {"-", "55", "43", "39"}, 3},
+    {"  20", "250-200", {"-", "55", "43", "39"}, 4},
+    {"  16", "200-160", {"-", "55", "43", "39"}, 4},
+    {"  12", "160-125", {"-", "55", "45", "41"}, 5},
+    {"  10", "125-100", {"-", "55", "45", "41"}, 5},
+    {"    8", "100-80", {"-", "55", "45", "41"}, 5},
+    {"    6", "80-63", {"-", "55", "40", "36"}, 5},
+    {"    5", "63-50", {"-", "55", "40", "36"}, 6},
+    {"    4", "50-40", {"-", "55", "40", "36"}, 6},
+    {"    3", "40-28", {"-", "55", "40", "36"}, 6},
+    {"М63", "63-50", {"60", "50", "45", "42"}, 7},
+    {"М50", "50-40", {"60", "50", "45", "42"}, 7},
+    {"М40", "40-28", {"60", "50", "45", "42"}, 7},
+    {"М28", "28-20", {"60", "50", "45", "42"}, 7},
+    {"М20", "20-14", {"60", "50", "40", "37"}, 7},
+    {"М14", "14-10", {"60", "50", "40", "37"}, 7},
+    {"М10", "10-7", {"55", "45", "40", "37"}, 7},
+    {"М7", "7-5", {"55", "45", "40", "37"}, 7},
+    {"М5", "5-3", {"55", "45", "40", "37"}, 7},
+}};
+
+// The grit the window opens on ("  10").
+inline constexpr int defaultGritIndex = 13;
+
 
 // Applications of the grits, the first (coarsest) to the seventh (micro-grits).
 // Group 6 keeps its double space, group 7 the double space after "Ra =".
@@ -73,30 +76,11 @@ inline constexpr std::array<std::string_view, 7> gritApplications{{
     "Суперфиниширование, доводка, чистовое хонингование для получения шероховатости поверхности Ra =  0,16 и менее.",
 }};
 
-// Last list index of each application group; the seventh group reaches every index.
-inline constexpr std::array<int, 6> gritApplicationLastIndex{{4, 6, 9, 11, 15, 18}};
-
-// Fixed texts of the grit window.
-inline constexpr std::string_view gritWindowCaption = "Зернистость";
-// Header row: the grit column (twenty leading spaces push the word down the tall cell),
-// the grain size column and the head spanning the four index columns.
-inline constexpr std::string_view gritHeaderGrit = "                    Зернис- тость";       // Метка1
-inline constexpr std::string_view gritHeaderGrainSize = "Размер зерна основной фракции, мкм";  // Метка2
-inline constexpr std::string_view gritHeaderIndices = "Индекс обозна- чения содержания зерна основной фракции*, %";    // Метка3
-// Column heads of the four indices, in the order В, П, Н, Д.
-inline constexpr std::array<std::string_view, 4> gritIndexHeads{{ "В", "П", "Н", "Д" }};  // Метка4..Метка7
-// Tooltip of the В column head and of its value cell.
-inline constexpr std::string_view gritHighestTooltip = "Высшее";  // Метка4, Метка12
-// Legend lines, top to bottom.
-inline constexpr std::string_view gritLegendHighest = "* В - высшее";      // Метка14
-inline constexpr std::string_view gritLegendRaised = "П - повышенное";       // Метка17
-inline constexpr std::string_view gritLegendNormal = "Н - нормальное";       // Метка16
-inline constexpr std::string_view gritLegendPermissible = "Д - допустимое";  // Метка15
-
 // Grain size of the grit with exactly this entry text, or nothing.
 std::optional<std::string_view> grainSize(std::string_view entry);
 
-// The four content indices of the grit at this list position.
+// The four content indices of the grit at this list position; a position before the first
+// grit counts as the first, one after the last as the last.
 ContentIndices contentIndices(int index);
 
 // Application group (1 to 7) and its text for the grit at this list position.

@@ -27,45 +27,70 @@ constexpr bool isSeriesHeight(std::string_view text) {
     return false;
 }
 
-// Rows are grouped by D in the order of the D list, every D has a row, and every bound
-// is a height of the series.
+// The bores of a diameter come first and are unique; every bound is a height of the series.
 constexpr bool boundsWellFormed() {
-    std::size_t d = 0;
-    for (std::size_t i = 0; i < type1Bounds.size(); ++i) {
-        const Type1Bounds& row = type1Bounds[i];
-        if (i > 0 && row.d != type1Bounds[i - 1].d) ++d;
-        if (d >= type1Diameters.size() || row.d != type1Diameters[d]) return false;
-        if (!isSeriesHeight(row.tMin) || !isSeriesHeight(row.tMax)) return false;
-    }
-    return d + 1 == type1Diameters.size();
-}
-
-constexpr bool exceptionsRefer() {
-    for (const Type1Exception& e : type1Exceptions) {
-        bool d = false, t = false, h = e.onlyWithH.empty();
-        for (std::string_view x : type1Diameters) d = d || x == e.d;
-        for (std::string_view x : type1HeightSeries) t = t || x == e.t;
-        for (const Type1Bounds& row : type1Bounds) h = h || (row.d == e.d && row.h == e.onlyWithH);
-        if (!d || !t || !h) return false;
+    for (const Type1Diameter& row : type1Series) {
+        bool ended = false;
+        for (std::size_t i = 0; i < row.bores.size(); ++i) {
+            const Type1Bore& b = row.bores[i];
+            if (b.h.empty()) {
+                ended = true;
+                continue;
+            }
+            if (ended) return false;
+            if (!isSeriesHeight(b.tMin) || !isSeriesHeight(b.tMax)) return false;
+            for (std::size_t j = 0; j < i; ++j)
+                if (row.bores[j].h == b.h) return false;
+        }
+        if (row.bores[0].h.empty()) return false;
     }
     return true;
 }
 
-static_assert(strictlyAscending(type1Diameters));
+constexpr std::size_t boreCount() {
+    std::size_t n = 0;
+    for (const Type1Diameter& row : type1Series)
+        for (const Type1Bore& b : row.bores) n += b.h.empty() ? 0 : 1;
+    return n;
+}
+
+constexpr const Type1Diameter* diameterRow(std::string_view d) {
+    for (const Type1Diameter& row : type1Series)
+        if (row.d == d) return &row;
+    return nullptr;
+}
+
+constexpr bool exceptionsRefer() {
+    for (const Type1Exception& e : type1Exceptions) {
+        const Type1Diameter* row = diameterRow(e.d);
+        bool t = false, h = e.onlyWithH.empty();
+        for (std::string_view x : type1HeightSeries) t = t || x == e.t;
+        if (row)
+            for (const Type1Bore& b : row->bores) h = h || (!b.h.empty() && b.h == e.onlyWithH);
+        if (!row || !t || !h) return false;
+    }
+    return true;
+}
+
+constexpr bool diametersAscending() {
+    for (std::size_t i = 1; i < type1Series.size(); ++i)
+        if (!(type1Series[i - 1].d < type1Series[i].d)) return false;
+    return true;
+}
+
+static_assert(diametersAscending());
 static_assert(strictlyAscending(type1HeightSeries));
-static_assert(type1Bounds.size() == 67);
+static_assert(boreCount() == 67);
 static_assert(boundsWellFormed());
 static_assert(exceptionsRefer());
 
-// The rows of the diameter `d` (compared as a number); empty for any other text.
-std::span<const Type1Bounds> boundsOf(std::string_view d) {
+// The row of the diameter `d` (compared as a number); nullptr for any other text.
+const Type1Diameter* rowOf(std::string_view d) {
     auto key = readHundredths(d);
-    if (!key) return {};
-    std::size_t first = 0;
-    while (first < type1Bounds.size() && readHundredths(type1Bounds[first].d) != key) ++first;
-    std::size_t last = first;
-    while (last < type1Bounds.size() && type1Bounds[last].d == type1Bounds[first].d) ++last;
-    return std::span(type1Bounds).subspan(first, last - first);
+    if (!key) return nullptr;
+    for (const Type1Diameter& row : type1Series)
+        if (readHundredths(row.d) == key) return &row;
+    return nullptr;
 }
 
 const Type1Exception* exceptionFor(std::string_view d, std::string_view t) {
@@ -74,7 +99,11 @@ const Type1Exception* exceptionFor(std::string_view d, std::string_view t) {
     return nullptr;
 }
 
-Entries diameterEntries(Selections) { return Entries(type1Diameters.begin(), type1Diameters.end()); }
+Entries diameterEntries(Selections) {
+    Entries out;
+    for (const Type1Diameter& row : type1Series) out.push_back(row.d);
+    return out;
+}
 Entries boreEntries(Selections before) { return before.size() < 1 ? Entries{} : type1Bores(before[0]); }
 Entries heightEntries(Selections before) {
     return before.size() < 2 ? Entries{} : type1Heights(before[0], before[1]);
@@ -105,21 +134,24 @@ constexpr std::array<DependentList, 3> type1Chain{
 
 std::vector<std::string_view> type1Bores(std::string_view d) {
     std::vector<std::string_view> out;
-    for (const Type1Bounds& row : boundsOf(d)) out.push_back(row.h);
+    if (const Type1Diameter* row = rowOf(d))
+        for (const Type1Bore& b : row->bores)
+            if (!b.h.empty()) out.push_back(b.h);
     return out;
 }
 
 std::vector<std::string_view> type1Heights(std::string_view d, std::string_view h) {
     auto bore = readHundredths(h);
-    if (!bore) return {};
-    for (const Type1Bounds& row : boundsOf(d)) {
-        if (readHundredths(row.h) != bore) continue;
-        const long long tMin = *readHundredths(row.tMin);
-        const long long tMax = *readHundredths(row.tMax);
+    const Type1Diameter* row = rowOf(d);
+    if (!bore || !row) return {};
+    for (const Type1Bore& b : row->bores) {
+        if (b.h.empty() || readHundredths(b.h) != bore) continue;
+        const long long tMin = *readHundredths(b.tMin);
+        const long long tMax = *readHundredths(b.tMax);
         std::vector<std::string_view> out;
         for (std::string_view s : type1HeightSeries) {
-            if (const Type1Exception* e = exceptionFor(row.d, s)) {
-                if (!e->onlyWithH.empty() && e->onlyWithH == row.h) out.push_back(s);
+            if (const Type1Exception* e = exceptionFor(row->d, s)) {
+                if (!e->onlyWithH.empty() && e->onlyWithH == b.h) out.push_back(s);
                 continue;
             }
             const long long t = *readHundredths(s);
@@ -128,14 +160,6 @@ std::vector<std::string_view> type1Heights(std::string_view d, std::string_view 
         return out;
     }
     return {};
-}
-
-std::optional<Type1Labels> type1Labels(std::string_view d, std::string_view h, std::string_view t) {
-    auto tText = numberCaption(t);
-    auto hText = diameterCaption(h);
-    auto dText = diameterCaption(d);
-    if (!tText || !hText || !dText) return std::nullopt;
-    return Type1Labels{*tText, *hText, *dText};
 }
 
 const DependentLists& type1Lists() {

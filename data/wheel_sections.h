@@ -107,6 +107,9 @@ struct Dimension {
     std::optional<Point> shelf;  // where a leader from the line's middle meets its shelf
     bool shelfLeft = false;      // the shelf runs to the left of that point
     std::string_view label;      // objectName of the label that shows the value
+    // The widest text the label must have room for; empty: a diameter of four digits
+    // across, three digits otherwise.
+    std::string_view reserve = {};
 };
 
 // The type 1 drawing of the dimension window: the bore above the section (Метка5),

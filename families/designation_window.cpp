@@ -261,12 +261,7 @@ DesignationWindow::DesignationWindow(const Example& e)
         auto* grid = new tk::Grid(this, "Изображение1");
         grid->setFont(tk::sansSerif(8.25, false));
         grid->move(tw(e.table->xTw), tw(e.table->yTw));
-        auto weights = [](const std::array<int, 4>& w, int n) {
-            return w[0] ? std::vector<int>(w.begin(), w.begin() + n) : std::vector<int>{};
-        };
-        const data::GridTable& t = e.table->picture->grid;
-        grid->setPicture(*e.table->picture, weights(e.table->columnWeights, t.cols),
-                         weights(e.table->rowWeights, t.rows));
+        grid->setPicture(*e.table->picture);
     }
 }
 

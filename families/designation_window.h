@@ -74,8 +74,6 @@ struct Note {
 struct Table {
     const data::GridPicture* picture;
     int xTw, yTw;
-    std::array<int, 4> columnWeights = {};  // zeros: equal shares
-    std::array<int, 4> rowWeights = {};
 };
 
 struct Example {

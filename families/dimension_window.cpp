@@ -121,7 +121,10 @@ std::size_t DimensionWindow::feeder(std::size_t c, std::size_t list) const {
 QString DimensionWindow::listText(std::size_t c, std::size_t list) const {
     QWidget* w = chains_.at(c).lists.at(list);
     if (auto* box = qobject_cast<tk::ListBox*>(w)) return box->text();
-    if (auto* combo = qobject_cast<tk::ComboBox*>(w)) return combo->text();
+    if (auto* combo = qobject_cast<tk::ComboBox*>(w)) {
+        const int i = combo->listIndex();
+        return i < 0 ? QString() : combo->itemText(i);
+    }
     return {};
 }
 

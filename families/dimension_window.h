@@ -101,7 +101,9 @@ public:
     // Writes the chain's label texts onto the drawing, up to the first unreadable value.
     void writeLabels(std::size_t chain);
 
-    // Shown text of a list: the selected entry of a list box, the edit field of a drop-down.
+    // Text of the chosen entry of a list, the one every lookup reads. For a drop-down it is the
+    // selected entry, never what its edit field holds: a half-erased or pasted diameter would
+    // otherwise list sizes the series does not permit.
     QString listText(std::size_t chain, std::size_t list) const;
 
 private:

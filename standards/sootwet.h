@@ -6,7 +6,6 @@
 #include "toolkit/window.h"
 
 class QLabel;
-class QScrollBar;
 namespace tk {
 class ComboBox;
 class Grid;
@@ -18,16 +17,7 @@ public:
     sootwet();
     void load() override;
 
-    // Writes the title of the standard in Комбо1's edit field (unchanged when nothing matches).
-    void AA();
-    // Writes the full name of the body in Комбо2's edit field (unchanged when nothing matches).
-    void AB();
-
 private:
-    // Moves each table picture to the place its scroll bar's value asks for.
-    void scrollGrit(int value);
-    void scrollHardness(int value);
-
     QWidget* frames_[6] = {};  // Рамка1 … Рамка6
     tk::Grid* grit_ = nullptr;
     tk::Grid* hardness_ = nullptr;

@@ -75,6 +75,9 @@ void Grid::setTable(const data::GridTable& table, std::vector<int> columnWeights
     clear();
     setRowCount(table.rows);
     setColumnCount(table.cols);
+    // Weights given here stand before those of the table's data; neither: equal shares.
+    if (columnWeights.empty()) columnWeights.assign(table.columnWeights.begin(), table.columnWeights.end());
+    if (rowWeights.empty()) rowWeights.assign(table.rowWeights.begin(), table.rowWeights.end());
     columnWeights_ = columnWeights.size() == static_cast<std::size_t>(table.cols) ? std::move(columnWeights)
                                                                                 : std::vector<int>(table.cols, 1);
     rowWeights_ = rowWeights.size() == static_cast<std::size_t>(table.rows) ? std::move(rowWeights)

@@ -1,6 +1,14 @@
 #include "toolkit.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -69,22 +77,70 @@ char32_t Filtr(char32_t code, const QString& allowed) {
 
 namespace {
 
+// Typed characters outside the allowed set are swallowed before the control sees them.
+// What reaches a text field by other ways (a paste by shortcut or by the context menu, a
+// drop, text from an input method) obeys the same set: a text that holds any character the
+// filter would swallow is refused as a whole, so "3.5e2" never becomes "3.52".
 class KeyFilter : public QObject {
 public:
     KeyFilter(const QString& allowed, QObject* parent) : QObject(parent), allowed_(allowed) {}
 
+    bool allows(const QString& text) const {
+        for (char32_t c : text.toUcs4())
+            if (Filtr(c, allowed_) == 0) return false;
+        return true;
+    }
+
+    void paste(QLineEdit* edit) const {
+        const QString text = QGuiApplication::clipboard()->text();
+        if (!edit->isReadOnly() && allows(text)) edit->insert(text);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-        auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        if (text.isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
-            key->key() == Qt::Key_Delete || key->key() == Qt::Key_Escape)
-            return false;
-        const auto codes = text.toUcs4();
-        for (char32_t c : codes)
-            if (Filtr(c, allowed_) == 0) return true;
-        return false;
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        switch (event->type()) {
+            case QEvent::KeyPress: {
+                auto* key = static_cast<QKeyEvent*>(event);
+                if (key->matches(QKeySequence::Paste) ||
+                    (key->key() == Qt::Key_Insert && key->modifiers() == Qt::ShiftModifier)) {
+                    if (edit) paste(edit);
+                    return true;
+                }
+                const QString text = key->text();
+                if (text.isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+                    key->key() == Qt::Key_Delete || key->key() == Qt::Key_Escape)
+                    return false;
+                return !allows(text);
+            }
+            case QEvent::ContextMenu: {
+                if (!edit) return false;
+                QMenu* menu = edit->createStandardContextMenu();
+                // The menu's own paste is known by the shortcut written after its text.
+                const QString pasteKeys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+                for (QAction* action : menu->actions()) {
+                    if (action->text().section('\t', 1) != pasteKeys) continue;
+                    action->setObjectName("edit-paste");
+                    action->disconnect();
+                    connect(action, &QAction::triggered, edit, [this, edit] { paste(edit); });
+                }
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+                return true;
+            }
+            case QEvent::DragEnter:
+            case QEvent::DragMove:
+            case QEvent::Drop: {
+                auto* drop = static_cast<QDropEvent*>(event);
+                if (drop->mimeData() && allows(drop->mimeData()->text())) return false;
+                drop->ignore();
+                return true;
+            }
+            case QEvent::InputMethod:
+                return !allows(static_cast<QInputMethodEvent*>(event)->commitString());
+            default:
+                return QObject::eventFilter(watched, event);
+        }
     }
 
 private:

@@ -97,7 +97,7 @@ constexpr Note kPrimerGolNotes[] = {
     {"Метка13", "Шлифовальный материал, зернистость и степень твердости, применяемые при изготовлении шлифовальных головок.", 270, 3780, 7095, 420, {}, Align::Centre},
     {"Метка18", "По заказу потребителя допускается изготовление головок из других марок, зернистостей, шлифматериалов или их смесей.", 270, 5370, 7095, 450, {128, 0, 0}, Align::Centre},
 };
-constexpr Table kPrimerGolTable{&data::kHeadMaterialTable, 270, 4230, {5, 4, 3, 4}, {3, 2, 2}};
+constexpr Table kPrimerGolTable{&data::kHeadMaterialTable, 270, 4230};
 constexpr Example kPrimerGol{
     "Primer_gol", "Головки шлифовальные", 7635, 5895, tk::Place::Default, {235, 255, 235},
     "Пример условного обозначения головки шлифовальной",
@@ -129,7 +129,7 @@ constexpr Explainer kPrimerSegExplainers[] = {
 constexpr Note kPrimerSegNotes[] = {
     {"Метка7", "По заказу потребителей допускается изготовление сегментов из других марок шлифматериалов или зернистостей, а также их смесей.", 105, 5160, 7620, 450, {}, Align::Centre},
 };
-constexpr Table kPrimerSegTable{&data::kSegmentMaterialTable, 105, 3480, {5, 3, 2}};
+constexpr Table kPrimerSegTable{&data::kSegmentMaterialTable, 105, 3480};
 constexpr Example kPrimerSeg{
     "Primer_seg", "Сегменты шлифовальные", 7830, 5835, tk::Place::Default, {235, 235, 235},
     "Пример условного обозначения сегмента шлифовального",
@@ -161,7 +161,7 @@ constexpr Explainer kPrimerBrusExplainers[] = {
 constexpr Note kPrimerBrusNotes[] = {
     {"Метка8", "По заказу потребителя допускается изготовление брусков из других марок шлифматериалов или зернистостей, а также их смесей.", 4200, 3240, 3285, 1260, {}, Align::Centre},
 };
-constexpr Table kPrimerBrusTable{&data::kBarMaterialTable, 120, 3240, {3, 2}, {4, 3, 3}};
+constexpr Table kPrimerBrusTable{&data::kBarMaterialTable, 120, 3240};
 constexpr Example kPrimerBrus{
     "Primer_brus", "Бруски шлифовальные", 7605, 4695, tk::Place::Default, {245, 245, 230},
     "Пример условного обозначения шлифовального бруска",

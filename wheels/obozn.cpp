@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "toolkit/lists.h"
+#include "toolkit/lookup.h"
 #include "toolkit/registry.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/widgets.h"
@@ -31,11 +32,9 @@ Obozn::Obozn() : tk::Window({"Obozn", "Типоразмеры кругов", 628
 
     // Left: the type list.
     label(this, "Метка6", "Обозна- чение типа", twips(60, 60, 975, 420), Qt::AlignCenter);
-    types_ = new tk::ComboBox(this, "Комбо1");
-    types_->setGeometry(twips(60, 540, 975, 360));
-    types_->addItems(tk::column(data::wheelTypes, &data::WheelType::entry));
-    types_->setText("Комбо1");
-    tk::installFiltr(types_);
+    types_ = tk::dropDown(this, {.name = "Комбо1",
+                                 .place = twips(60, 540, 975, 360),
+                                 .entries = tk::column(data::wheelTypes, &data::WheelType::entry)});
     connect(types_, &tk::ComboBox::clicked, this, &Obozn::Izo);
 
     // Centre: the section of the chosen type. The drawings are made from the section data of
@@ -51,14 +50,16 @@ Obozn::Obozn() : tk::Window({"Obozn", "Типоразмеры кругов", 628
     frame_->setGeometry(twips(3570, 60, 2655, 1440));
     label(frame_, "Метка4", "до 01.01.90г.", twips(90, 480, 1200, 240), Qt::AlignCenter);
     label(frame_, "Метка5", "с 01.01.90г.", twips(1365, 480, 1200, 240), Qt::AlignCenter);
-    olds_ = new tk::ComboBox(frame_, "Комбо2");
-    olds_->setFont(font());
-    olds_->setGeometry(twips(150, 780, 1080, 360));
-    olds_->addItems(tk::column(data::oldDesignations, &data::OldDesignation::old));
-    olds_->setText("Комбо2");
-    tk::installFiltr(olds_);
-    connect(olds_, &tk::ComboBox::clicked, this, &Obozn::Perevod);
     newType_ = label(frame_, "Метка3", "Метка3", twips(1425, 780, 1080, 360), Qt::AlignCenter, false);
+    olds_ = tk::lookupDropDown(frame_,
+                               {.name = "Комбо2",
+                                .place = twips(150, 780, 1080, 360),
+                                .entries = tk::column(data::oldDesignations, &data::OldDesignation::old)},
+                               {newType_}, [](const std::string& old, int) -> std::optional<QStringList> {
+                                   if (auto number = data::newTypeNumber(old)) return QStringList{tk::qs(*number)};
+                                   return std::nullopt;
+                               });
+    olds_->setFont(font());
     newType_->setFont(font());
     newType_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     newType_->setLineWidth(1);
@@ -105,10 +106,6 @@ void Obozn::Izo() {
     button_->hide();
     if (data::dimensionWindowOf(text)) button_->show();
     if (auto caption = data::dimensionButtonCaption(text)) button_->setText(QString::fromStdString(*caption));
-}
-
-void Obozn::Perevod() {
-    if (auto number = data::newTypeNumber(tk::us(olds_->text()))) newType_->setText(tk::qs(*number));
 }
 
 void Obozn::openDimensions() {

@@ -25,8 +25,6 @@ public:
 
     // Shows the type chosen in Комбо1: drawing, pattern, name, and the dimension button.
     void Izo();
-    // Shows the type number that replaced the old designation chosen in Комбо2.
-    void Perevod();
     // The dimension button: opens the dimension window of the type on screen.
     void openDimensions();
 

@@ -92,7 +92,6 @@ TEST(Grits, WindowOpensOnGritTen) {
 
 // The texts are shown as written.
 TEST(Grits, TextsKeepTheirSpacing) {
-    EXPECT_EQ(data::gritHeaderGrit.find_first_not_of(' '), 20u);
     struct Case {
         int application;
         int doubleSpaces;

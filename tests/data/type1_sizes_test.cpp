@@ -158,21 +158,26 @@ TEST(Type1Sizes, UnknownOrMalformedSizesGiveEmptyLists) {
     for (auto [d, h] : pairs) EXPECT_TRUE(data::type1Heights(d, h).empty()) << '"' << d << "\" / \"" << h << '"';
 }
 
+// The texts the window writes: the height, the bore and the outer diameter, in that order,
+// up to the first choice that is no number (that label and the later ones keep their texts).
 TEST(Type1Sizes, LabelTexts) {
     struct Case {
         std::string_view d, h, t;
-        data::Type1Labels labels;
+        data::Labels labels;
     };
     const Case cases[] = {
-        {"      3", "    1", "    6", {"6", "ф1", "ф3"}},
-        {"1060", "305", "  40", {"40", "ф305", "ф1060"}},
-        {"      4", "    1,6", "    1,3", {"1,3", "ф1,6", "ф4"}},
-        {"  250", "  76", "    2,5", {"2,5", "ф76", "ф250"}},
+        {"      3", "    1", "    6", {{"Метка4", "6"}, {"Метка5", "ф1"}, {"Метка6", "ф3"}}},
+        {"1060", "305", "  40", {{"Метка4", "40"}, {"Метка5", "ф305"}, {"Метка6", "ф1060"}}},
+        {"      4", "    1,6", "    1,3", {{"Метка4", "1,3"}, {"Метка5", "ф1,6"}, {"Метка6", "ф4"}}},
+        {"  250", "  76", "    2,5", {{"Метка4", "2,5"}, {"Метка5", "ф76"}, {"Метка6", "ф250"}}},
+        {"      3", "    1", "", {}},
+        {"      3", "", "    6", {{"Метка4", "6"}}},
+        {"D", "    1", "    6", {{"Метка4", "6"}, {"Метка5", "ф1"}}},
     };
-    for (const Case& c : cases) EXPECT_EQ(data::type1Labels(c.d, c.h, c.t), c.labels) << c.d << c.h << c.t;
-    EXPECT_EQ(data::type1Labels("      3", "    1", ""), std::nullopt);
-    EXPECT_EQ(data::type1Labels("      3", "", "    6"), std::nullopt);
-    EXPECT_EQ(data::type1Labels("D", "    1", "    6"), std::nullopt);
+    for (const Case& c : cases) {
+        const std::array<std::string_view, 3> chosen{c.d, c.h, c.t};
+        EXPECT_EQ(data::type1Lists().labels(chosen), c.labels) << c.d << c.h << c.t;
+    }
 }
 
 // The type 1 chain as the window uses it: D, then H for that D, then T for both.

@@ -53,7 +53,8 @@ TEST_F(MarkaTest, OpensOnWhiteCorundumWithItsTexts) {
     EXPECT_TRUE(description().startsWith("Более твердый, имеет повышенную абразивную способность"));
     EXPECT_EQ(picture(), kWhite);
     EXPECT_EQ(ui::find<QLabel>("Marka", "Метка4")->text(), "*");
-    EXPECT_EQ(ui::find<QLabel>("Marka", "Метка2")->text(), tk::qs(data::gradeFootnote));
+    EXPECT_EQ(ui::find<QLabel>("Marka", "Метка2")->text(), "* Чем выше число в префиксе маркировки, тем выше качество материала, т.е. выше твердость за счет "
+              "меньшего количества ненужных примесей и выше режущая способность материала.");
     EXPECT_TRUE(ui::find<QLabel>("Marka", "Метка1")->font().underline());
 }
 

@@ -43,3 +43,33 @@ TEST_F(RoadTest, FromTheMainWindowToTheDimensionsOfAType1Wheel) {
     EXPECT_EQ(ui::find<QLabel>("Tip1", "Метка5")->text(), "ф203");
     EXPECT_EQ(ui::find<QLabel>("Tip1", "Метка6")->text(), "ф500");
 }
+
+// The other dimension windows are reached the same way: the type chosen in Obozn decides
+// which one its button opens; the cutting-off wheel example opens the type 41 and 42 sizes.
+TEST_F(RoadTest, FromTheWheelTypesToTheDimensionsOfATypeAndFromTheCuttingOffWheelExample) {
+    ASSERT_NE(tk::show("Swod"), nullptr);
+    QTest::mouseClick(ui::find<QAbstractButton>("Swod", "Комманда1"), Qt::LeftButton);
+    QTest::mouseClick(ui::find<QAbstractButton>("Primer", "Комманда1"), Qt::LeftButton);
+    auto* types = ui::find<tk::ComboBox>("Obozn", "Комбо1");
+    ASSERT_NE(types, nullptr);
+    for (auto [entry, window] : {std::pair{"  2", "Tip2"}, std::pair{"36", "Tip36"}, std::pair{"  4", "Tip4"},
+                                 std::pair{"  6", "Tip6"}}) {
+        ui::choose(types, types->findText(entry));
+        QTest::mouseClick(ui::find<QAbstractButton>("Obozn", "Комманда2"), Qt::LeftButton);
+        EXPECT_NE(tk::Registry::instance().find(window), nullptr) << window;
+    }
+    auto* d = ui::find<tk::ComboBox>("Tip6", "D");
+    ASSERT_NE(d, nullptr);
+    ui::choose(d, d->findText("200"));
+    EXPECT_EQ(ui::find<QLabel>("Tip6", "Метка9")->text(), "18*");
+    EXPECT_EQ(ui::find<QLabel>("Tip6", "Метка1")->text(), "ф200");
+
+    QTest::mouseClick(ui::find<QAbstractButton>("Swod", "Комманда3"), Qt::LeftButton);
+    auto* sizes = ui::find<QAbstractButton>("Primer_otr", "Комманда1");
+    ASSERT_NE(sizes, nullptr) << "the cutting-off wheel designation is open";
+    QTest::mouseClick(sizes, Qt::LeftButton);
+    auto* d41 = ui::find<tk::ListBox>("Tip41", "Список1");
+    ASSERT_NE(d41, nullptr);
+    ui::clickEntry(d41, " (356)");
+    EXPECT_EQ(ui::find<QLabel>("Tip41", "Метка4")->text(), "ф356");
+}

@@ -17,19 +17,6 @@ protected:
         t = ui::find<tk::ListBox>("Tip1", "T");
         ASSERT_TRUE(d && h && t);
     }
-    static QStringList entries(const tk::ListBox* list) {
-        QStringList out;
-        for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-        return out;
-    }
-    // Clicks the entry with the mouse, as a user picks it.
-    static void click(tk::ListBox* list, const QString& entry) {
-        const auto items = list->findItems(entry, Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1) << entry.toStdString();
-        list->scrollToItem(items[0]);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
-        ASSERT_EQ(list->text(), entry);
-    }
     // The texts at the height, the bore and the outer diameter of the drawing.
     QStringList labels() const {
         QStringList out;
@@ -55,9 +42,9 @@ TEST_F(Tip1Test, OpensWithDiameter3) {
     EXPECT_EQ(d->count(), 30);
     EXPECT_EQ(d->item(29)->text(), "1060");
     EXPECT_EQ(d->text(), "      3");
-    EXPECT_EQ(entries(h), QStringList({"    1"}));
+    EXPECT_EQ(ui::entries(h), QStringList({"    1"}));
     EXPECT_EQ(h->text(), "    1");
-    EXPECT_EQ(entries(t), QStringList({"    6", "    8", "  10"}));
+    EXPECT_EQ(ui::entries(t), QStringList({"    6", "    8", "  10"}));
     EXPECT_EQ(t->text(), "    6");
     EXPECT_EQ(labels(), QStringList({"6", "ф1", "ф3"}));
 }
@@ -89,32 +76,32 @@ TEST_F(Tip1Test, ClickingDThenHOffersThePermittedHeights) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.d) + " / " + c.h);
-        click(d, c.d);
-        EXPECT_EQ(entries(h), c.bores);
-        if (*c.h) click(h, c.h);
-        EXPECT_EQ(entries(t), c.heights);
+        ui::clickEntry(d, c.d);
+        EXPECT_EQ(ui::entries(h), c.bores);
+        if (*c.h) ui::clickEntry(h, c.h);
+        EXPECT_EQ(ui::entries(t), c.heights);
         EXPECT_EQ(t->text(), c.heights.value(0));
         EXPECT_EQ(labels(), c.labels);
     }
 }
 
 TEST_F(Tip1Test, ClickingTWritesItsHeight) {
-    click(d, "  500");
-    click(h, "305");
-    click(t, "    8");
+    ui::clickEntry(d, "  500");
+    ui::clickEntry(h, "305");
+    ui::clickEntry(t, "    8");
     EXPECT_EQ(labels(), QStringList({"8", "ф305", "ф500"}));
-    click(d, "      4");
-    click(t, "    1,6");
+    ui::clickEntry(d, "      4");
+    ui::clickEntry(t, "    1,6");
     EXPECT_EQ(labels(), QStringList({"1,6", "ф1,6", "ф4"}));
 }
 
 TEST_F(Tip1Test, AnotherDResetsHAndTToTheirFirstEntries) {
-    click(d, "    25");
-    click(h, "  10");
-    click(t, "  20");
-    click(d, "    32");  // its bores "    6", "  10", "  13" include the previous 10
+    ui::clickEntry(d, "    25");
+    ui::clickEntry(h, "  10");
+    ui::clickEntry(t, "  20");
+    ui::clickEntry(d, "    32");  // its bores "    6", "  10", "  13" include the previous 10
     EXPECT_EQ(h->text(), "    6");
-    EXPECT_EQ(entries(t), QStringList({"    2,5", "    3,2", "    4", "    5", "    6", "    8", "  10"}));
+    EXPECT_EQ(ui::entries(t), QStringList({"    2,5", "    3,2", "    4", "    5", "    6", "    8", "  10"}));
     EXPECT_EQ(t->text(), "    2,5");
     EXPECT_EQ(labels(), QStringList({"2,5", "ф6", "ф32"}));
 }
@@ -156,7 +143,7 @@ TEST_F(Tip1Test, TypingMovesNoSelection) {
 }
 
 TEST_F(Tip1Test, ReopenedAfterClosingStartsFromD3) {
-    click(d, "  900");
+    ui::clickEntry(d, "  900");
     window->close();
     ui::settle();
     tk::show("Tip1");

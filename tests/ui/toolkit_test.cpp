@@ -8,6 +8,16 @@
 #include "toolkit/widgets.h"
 #include "tests/ui/support.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <functional>
+
 namespace {
 
 int built = 0, loaded = 0;
@@ -172,6 +182,74 @@ TEST(Filtr, PassesBackspaceAndTheAllowedCharactersOnly) {
         {',', digits, ','}, {'-', digits, 0},  {U'ф', "ф", U'ф'},  {'A', "a", 0},   {' ', "", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(tk::Filtr(c.code, c.allowed), c.result) << int(c.code);
+}
+
+// What the key filter keeps out cannot come in by paste (shortcuts or the context menu's
+// action), a drop or an input method; in a field whose set allows digits those pass.
+TEST(Filtr, PasteDropAndInputMethodObeyTheAllowedSet) {
+    tk::ComboBox combo(nullptr, "Комбо");
+    combo.addItems({"  10", "  12"});
+    tk::installFiltr(&combo);
+    combo.setListIndex(0);
+    QLineEdit numbers;
+    tk::installFiltr(&numbers, "1234567890.,");
+    numbers.setText("35");
+
+    struct Way {
+        const char* name;
+        std::function<void(QLineEdit*, const QString&)> put;
+    };
+    const Way ways[] = {
+        {"Ctrl+V", [](QLineEdit* e, const QString& t) {
+             QGuiApplication::clipboard()->setText(t);
+             QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"Shift+Insert", [](QLineEdit* e, const QString& t) {
+             QGuiApplication::clipboard()->setText(t);
+             QTest::keyClick(e, Qt::Key_Insert, Qt::ShiftModifier);
+         }},
+        {"context menu", [](QLineEdit* e, const QString& t) {
+             QGuiApplication::clipboard()->setText(t);
+             QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), e->mapToGlobal(QPoint(2, 2)));
+             QApplication::sendEvent(e, &menuEvent);
+             const auto menus = e->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
+             ASSERT_FALSE(menus.isEmpty());
+             QMenu* menu = menus.last();  // the one this event opened
+             QAction* paste = menu->findChild<QAction*>("edit-paste");
+             ASSERT_NE(paste, nullptr);
+             paste->trigger();
+             delete menu;
+         }},
+        {"drop", [](QLineEdit* e, const QString& t) {
+             QMimeData mime;
+             mime.setText(t);
+             const QPointF at(e->width() - 2, e->height() / 2);
+             QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, {});
+             QApplication::sendEvent(e, &enter);
+             QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+             QApplication::sendEvent(e, &drop);
+         }},
+        {"input method", [](QLineEdit* e, const QString& t) {
+             QInputMethodEvent ime;
+             ime.setCommitString(t);
+             QApplication::sendEvent(e, &ime);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        QLineEdit* edit = combo.lineEdit();
+        edit->end(false);
+        way.put(edit, "5б");
+        EXPECT_EQ(combo.text(), "  10") << "the drop-down takes nothing typed or pasted";
+        EXPECT_EQ(combo.listIndex(), 0);
+        numbers.end(false);
+        way.put(&numbers, "x");
+        EXPECT_EQ(numbers.text(), "35");
+        way.put(&numbers, ",5");
+        EXPECT_EQ(numbers.text(), "35,5");
+        numbers.setText("35");
+        combo.setListIndex(0);
+    }
 }
 
 TEST(Twips, FifteenTwipsMakeOnePixelRoundedHalfUp) {
