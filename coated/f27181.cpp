@@ -183,8 +183,7 @@ const std::vector<TextSpec>& texts() {
 // The three materials tables, one shown at a time.
 const std::vector<GridSpec>& materials() {
     auto spec = [](std::string_view name, const data::GridPicture* p) {
-        return GridSpec{{name, p, kMaterialEdges[0], kMaterialsBody - 15,
-                         {data::kMaterials27181Columns.begin(), data::kMaterials27181Columns.end()}}};
+        return GridSpec{{name, p, kMaterialEdges[0], kMaterialsBody - 15}};
     };
     static const std::vector<GridSpec> g{
         spec("И1", &data::kMaterials27181Cloth),
@@ -238,8 +237,7 @@ constexpr std::array<TextSpec, 12> kTexts27181a{{
 
 const std::array<GridSpec, 1>& breakingLoads() {
     static const std::array<GridSpec, 1> g{{
-        {{"Изображение1", &data::kBreakingLoads27181, 75, 1020,
-          {data::kBreakingLoads27181Columns.begin(), data::kBreakingLoads27181Columns.end()}},
+        {{"Изображение1", &data::kBreakingLoads27181, 75, 1020},
          "Рамка1"},
     }};
     return g;

@@ -21,6 +21,24 @@ constexpr std::string_view kStandardCaption = "№ стандарта";
 constexpr std::string_view kGradeButton = "Марка шлифматериала";
 constexpr std::string_view kRolls = "Выпускается в рулонах";
 
+// Types of 5009-82 and 6456-82 (the digit of the designation's first element), kinds of
+// working layer (its letter) and the captions of the four executions of the relief layer.
+constexpr std::array<std::string_view, 2> kTypes5009{
+    "1 - для машинной обработки неметаллических материалов, металлов и сплавов низкой твердости и ручной обработки различных материалов;",
+    "2 - для машинной и ручной обработки твердых и прочновязких материалов.",
+};
+constexpr std::array<std::string_view, 2> kTypes6456{
+    "1 - для машинной и ручной обработки неметаллических материалов (дерева, кожи, резины, пластмассы и т.д.)",
+    "2 - для машинной и ручной обработки металлов и сплавов.",
+};
+constexpr std::array<std::string_view, 2> kWorkingLayers{"С - сплошной", "Р - рельефный"};
+constexpr std::string_view kReliefHeading = "Исполнения рельефного слоя:";
+constexpr std::array<std::string_view, 4> kReliefCaptions{"исполнение 1", "исполнение 2", "исполнение 3", "исполнение 4"};
+constexpr std::array<std::string_view, 2> kTypes13344{
+    "1 - Для машинной и ручной обработки древесины, пластмасс, лаковых покрытий и сплавов с низкой твердостью.",
+    "2 - Для машинной и ручной обработки твердых и прочновязких металлов и сплавов.",
+};
+
 // Every window's descriptor arrays are joined from the shared pieces below.
 template <class T, std::size_t... N>
 constexpr auto join(const std::array<T, N>&... parts) {
@@ -97,12 +115,12 @@ constexpr int kReliefLeft = 300, kReliefStep = 1515, kReliefWidth = 1245, kRelie
 constexpr QColor kReliefCaption{128, 0, 0};
 constexpr std::array<TextSpec, 7> reliefTexts(std::string_view frame, int top) {
     std::array<TextSpec, 7> t{{
-        {"", data::kWorkingLayers[0], {300, top, 3000, 210}, frame},
-        {"", data::kWorkingLayers[1], {300, top + 210, 3000, 210}, frame},
-        {"", data::kReliefHeading, {300, top + 450, 4000, 210}, frame},
+        {"", kWorkingLayers[0], {300, top, 3000, 210}, frame},
+        {"", kWorkingLayers[1], {300, top + 210, 3000, 210}, frame},
+        {"", kReliefHeading, {300, top + 450, 4000, 210}, frame},
     }};
     for (int i = 0; i < 4; ++i)
-        t[static_cast<std::size_t>(3 + i)] = {"", data::kReliefCaptions[static_cast<std::size_t>(i)],
+        t[static_cast<std::size_t>(3 + i)] = {"", kReliefCaptions[static_cast<std::size_t>(i)],
                                               {kReliefLeft + i * kReliefStep, top + 690, kReliefWidth, 210},
                                               frame, Style::Window, kReliefCaption, {}, false, kCentre};
     return t;
@@ -299,8 +317,8 @@ constexpr std::array<FrameSpec, 3> kFrames5009a{{
 
 constexpr auto kTexts5009a = join(
     std::array<TextSpec, 3>{{
-        {"Метка1", data::kTypes5009[0], {150, 255, 6090, 420}, "Рамка1", Style::Window, {}, {}, false, kTopLeft},
-        {"Метка2", data::kTypes5009[1], {150, 690, 6090, 420}, "Рамка1", Style::Window, {}, {}, false, kTopLeft},
+        {"Метка1", kTypes5009[0], {150, 255, 6090, 420}, "Рамка1", Style::Window, {}, {}, false, kTopLeft},
+        {"Метка2", kTypes5009[1], {150, 690, 6090, 420}, "Рамка1", Style::Window, {}, {}, false, kTopLeft},
         {"Метка3",
          "*   Для ширин до 830 мм зернистостей 63 - 32 и ширин свыше 830 мм зернистостей 32 - 12\n"
          "** Для ширин до 830 мм зернистостей менее 32 и ширин свыше 830 мм зернистостей менее 12.\n"
@@ -312,8 +330,7 @@ constexpr auto kTexts5009a = join(
 constexpr auto kPictures5009a = reliefPictures("Рамка2", 255, kClothRelief);
 
 const std::array<GridSpec, 1> kGrids5009a{{
-    {{"Изображение5", &data::kRollSizes5009, 1080, 315,
-      {data::kRollSizes5009Columns.begin(), data::kRollSizes5009Columns.end()}}, "Рамка3", c::kValue},
+    {{"Изображение5", &data::kRollSizes5009, 1080, 315}, "Рамка3", c::kValue},
 }};
 
 const StandardDesign& design5009a() {
@@ -410,8 +427,8 @@ constexpr std::array<FrameSpec, 2> kFrames6456a{{
 
 constexpr auto kTexts6456a = join(
     std::array<TextSpec, 4>{{
-        {"Метка1", data::kTypes6456[0], {150, 255, 6090, 420}, "Рамка1", Style::Window, {}, {}, false, kTopLeft},
-        {"Метка2", data::kTypes6456[1], {150, 690, 6090, 210}, "Рамка1", Style::Window, {}, {}, false, kTopLeft},
+        {"Метка1", kTypes6456[0], {150, 255, 6090, 420}, "Рамка1", Style::Window, {}, {}, false, kTopLeft},
+        {"Метка2", kTypes6456[1], {150, 690, 6090, 210}, "Рамка1", Style::Window, {}, {}, false, kTopLeft},
         {"Метка3", "Размеры рулонов ", {300, 1170, 3000, 225}},
         {"Метка4", "Примечание. По заказу потребителя допускается изготовление рулонов длиной более 100 м.",
          {300, 3525, 6030, 420}, {}, Style::Plain, {}, {}, false, kTopLeft},
@@ -443,7 +460,6 @@ const families::ScrolledSpec& rollTable6456() {
                      .header = "Изображение2"},
         .body = &data::kRollSizes6456,
         .header = &data::kRollSizes6456Heading,
-        .columnWeights = {data::kRollSizes6456Columns.begin(), data::kRollSizes6456Columns.end()},
     };
     return s;
 }
@@ -494,11 +510,8 @@ constexpr std::array<LookupSpec, 1> kLookups10054{{
 }};
 
 const std::array<GridSpec, 2> kGrids10054{{
-    {{"Изображение1", &data::kSizes10054, 600, 330,
-      {data::kSizes10054Columns.begin(), data::kSizes10054Columns.end()}}},
-    {{"Изображение2", &data::kAbrasives10054, 3510, 3420,
-      {data::kAbrasives10054Columns.begin(), data::kAbrasives10054Columns.end()},
-      {data::kAbrasives10054Rows.begin(), data::kAbrasives10054Rows.end()}},
+    {{"Изображение1", &data::kSizes10054, 600, 330}},
+    {{"Изображение2", &data::kAbrasives10054, 3510, 3420},
      {}, c::kGrade},
 }};
 
@@ -557,8 +570,8 @@ constexpr auto kTexts13344 = join(
     std::array<TextSpec, 7>{{
         {"Метка14", kRolls, {120, 60, 3000, 240}},
         {"Метка1", kExampleHeading, {180, 300, 6270, 420}, {}, Style::Heading, {}, {}, false, kCentre},
-        {"Метка16", data::kTypes13344[0], {120, 270, 3360, 630}, "Рамка3", Style::Window, {}, {}, false, kTopLeft},
-        {"Метка18", data::kTypes13344[1], {120, 915, 3360, 600}, "Рамка3", Style::Window, {}, {}, false, kTopLeft},
+        {"Метка16", kTypes13344[0], {120, 270, 3360, 630}, "Рамка3", Style::Window, {}, {}, false, kTopLeft},
+        {"Метка18", kTypes13344[1], {120, 915, 3360, 600}, "Рамка3", Style::Window, {}, {}, false, kTopLeft},
         {"Метка19",
          "Шлифовальный материал должен быть прочно\n"
          " связан фенолоформальдегидной смолой марок СФЖ-3038 и СФЖ-3039 \n"
@@ -581,9 +594,7 @@ constexpr std::array<LookupSpec, 2> kLookups13344{{
 }};
 
 const std::array<GridSpec, 1> kGrids13344{{
-    {{"Изображение1", &data::kKindSizes13344, 3810, 3870,
-      {data::kKindSizes13344Columns.begin(), data::kKindSizes13344Columns.end()},
-      {data::kKindSizes13344Rows.begin(), data::kKindSizes13344Rows.end()}}},
+    {{"Изображение1", &data::kKindSizes13344, 3810, 3870}},
 }};
 
 const StandardDesign& design13344() {

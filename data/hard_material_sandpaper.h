@@ -86,13 +86,6 @@ inline constexpr std::array<SandpaperKind, 4> kSandpaperKinds{{
      "230", "280", true, "280; 310", "310", false, MaterialsPicture::Paper, "Марка бумаги (обозначение бумаги)"},
 }};
 
-// Footnotes of the cloth sizes, three lines.
-inline constexpr std::array<std::string_view, 3> kClothSizeFootnotes{
-    "  * - Для зернистостей 50, 40",
-    "  ** - Для зернистостей 32 - 16",
-    "*** - Для зернистостей 12 - М28",
-};
-
 // The kind at `index` of the list, or nothing outside 0 to 3.
 const SandpaperKind* sandpaperKind(int index);
 

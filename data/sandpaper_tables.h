@@ -1,9 +1,8 @@
 #pragma once
 // Tables of the sandpaper standards windows drawn as grids: roll and sheet sizes, kinds
 // and sizes of the waterproof cloth sandpaper, breaking loads and the materials of the
-// sandpaper for hard-to-machine materials, and the fixed texts on types and kinds of
-// working layer. Each grid comes with the widths of its columns in twips, so that a
-// heading strip and the body under it line up.
+// sandpaper for hard-to-machine materials. Each grid carries the widths of its columns in
+// twips, so that a heading strip and the body under it line up.
 #include <array>
 #include <string_view>
 
@@ -13,6 +12,7 @@ namespace data {
 
 // ---- 5009-82: cloth rolls -------------------------------------------------------------
 
+inline constexpr std::array<int, 2> kRollSizes5009Columns{2760, 1470};
 inline constexpr std::array<GridCell, 5> kRollSizes5009Cells{{
     {"Ширина, мм", 0, 0},
     {"Длина, м", 0, 1},
@@ -20,31 +20,7 @@ inline constexpr std::array<GridCell, 5> kRollSizes5009Cells{{
     {"20; 30*; 50**", 1, 1, 2},
     {"1350; 1400", 2, 0},
 }};
-inline constexpr GridPicture kRollSizes5009{{kRollSizes5009Cells, 3, 2, 1}, 4230, 765};
-inline constexpr std::array<int, 2> kRollSizes5009Columns{2760, 1470};
-
-inline constexpr std::array<std::string_view, 3> kRollSizes5009Notes{
-    "*   Для ширин до 830 мм зернистостей 63 - 32 и ширин свыше 830 мм зернистостей 32 - 12",
-    "** Для ширин до 830 мм зернистостей менее 32 и ширин свыше 830 мм зернистостей менее 12.",
-    "Примечание. По заказу потребителя допускается изготовление рулонов других размеров.",
-};
-
-// Types of 5009-82 and 6456-82 (digit of the designation's first element).
-inline constexpr std::array<std::string_view, 2> kTypes5009{
-    "1 - для машинной обработки неметаллических материалов, металлов и сплавов низкой твердости и ручной обработки различных материалов;",
-    "2 - для машинной и ручной обработки твердых и прочновязких материалов.",
-};
-inline constexpr std::array<std::string_view, 2> kTypes6456{
-    "1 - для машинной и ручной обработки неметаллических материалов (дерева, кожи, резины, пластмассы и т.д.)",
-    "2 - для машинной и ручной обработки металлов и сплавов.",
-};
-
-// Kinds of working layer (letter of the designation's first element) and the captions
-// of the four executions of the relief layer.
-inline constexpr std::array<std::string_view, 2> kWorkingLayers{"С - сплошной", "Р - рельефный"};
-inline constexpr std::string_view kReliefHeading = "Исполнения рельефного слоя:";
-inline constexpr std::array<std::string_view, 4> kReliefCaptions{
-    "исполнение 1", "исполнение 2", "исполнение 3", "исполнение 4"};
+inline constexpr GridPicture kRollSizes5009{{kRollSizes5009Cells, 3, 2, 1, kRollSizes5009Columns}, 4230, 765};
 
 // ---- 6456-82: paper rolls, shown through a scrolled viewport ---------------------------
 
@@ -55,7 +31,7 @@ inline constexpr std::array<GridCell, 3> kRollSizes6456HeadingCells{{
     {"Ширина, мм", 0, 1},
     {"Длина, м", 0, 2},
 }};
-inline constexpr GridPicture kRollSizes6456Heading{{kRollSizes6456HeadingCells, 1, 3, 1}, 5700, 285};
+inline constexpr GridPicture kRollSizes6456Heading{{kRollSizes6456HeadingCells, 1, 3, 1, kRollSizes6456Columns}, 5700, 285};
 
 // Ten rows (grit; widths; length); equal neighbours merged.
 inline constexpr std::array<GridCell, 22> kRollSizes6456Cells{{
@@ -82,13 +58,14 @@ inline constexpr std::array<GridCell, 22> kRollSizes6456Cells{{
     {"8-М40", 9, 0},
     {"1000", 9, 1},
 }};
-inline constexpr GridPicture kRollSizes6456{{kRollSizes6456Cells, 10, 3, 0}, 5700, 2490};
+inline constexpr GridPicture kRollSizes6456{{kRollSizes6456Cells, 10, 3, 0, kRollSizes6456Columns}, 5700, 2490};
 
 // The viewport that clips the roll table (Рисунок1, ВСкролинг1): 15 units of 45 twips up.
 inline constexpr ScrolledViewport kRollViewport6456{5775, 1815, 15, -45};
 
 // ---- 10054-82: rolls and sheets ---------------------------------------------------------
 
+inline constexpr std::array<int, 4> kSizes10054Columns{2040, 1260, 1500, 1800};
 inline constexpr std::array<GridCell, 16> kSizes10054Cells{{
     {"Рулоны", 0, 0, 1, 2},
     {"Листы", 0, 2, 1, 2},
@@ -107,10 +84,11 @@ inline constexpr std::array<GridCell, 16> kSizes10054Cells{{
     {"320", 4, 2},
     {"320", 4, 3},
 }};
-inline constexpr GridPicture kSizes10054{{kSizes10054Cells, 5, 4, 2}, 6600, 1200};
-inline constexpr std::array<int, 4> kSizes10054Columns{2040, 1260, 1500, 1800};
+inline constexpr GridPicture kSizes10054{{kSizes10054Cells, 5, 4, 2, kSizes10054Columns}, 6600, 1200};
 
 // The abrasive materials of 10054-82, fixed.
+inline constexpr std::array<int, 2> kAbrasives10054Columns{2460, 1800};
+inline constexpr std::array<int, 4> kAbrasives10054Rows{420, 240, 240, 240};
 inline constexpr std::array<GridCell, 8> kAbrasives10054Cells{{
     {"Вид шлифматериала", 0, 0},
     {"Марка шлифматериала", 0, 1},
@@ -121,12 +99,12 @@ inline constexpr std::array<GridCell, 8> kAbrasives10054Cells{{
     {"Черный карбид кремния", 3, 0},
     {"54С; 53С; 51С", 3, 1},
 }};
-inline constexpr GridPicture kAbrasives10054{{kAbrasives10054Cells, 4, 2, 1}, 4260, 1140};
-inline constexpr std::array<int, 2> kAbrasives10054Columns{2460, 1800};
-inline constexpr std::array<int, 4> kAbrasives10054Rows{420, 240, 240, 240};
+inline constexpr GridPicture kAbrasives10054{{kAbrasives10054Cells, 4, 2, 1, kAbrasives10054Columns, kAbrasives10054Rows}, 4260, 1140};
 
 // ---- 13344-79: kinds and sizes of the waterproof cloth sandpaper ------------------------
 
+inline constexpr std::array<int, 3> kKindSizes13344Columns{1380, 1740, 900};
+inline constexpr std::array<int, 3> kKindSizes13344Rows{240, 450, 450};
 inline constexpr std::array<GridCell, 9> kKindSizes13344Cells{{
     {"Вид", 0, 0},
     {"Ширина, мм", 0, 1},
@@ -138,14 +116,7 @@ inline constexpr std::array<GridCell, 9> kKindSizes13344Cells{{
     {"725; 745; 775; 800; 820; 840", 2, 1},
     {"20", 2, 2},
 }};
-inline constexpr GridPicture kKindSizes13344{{kKindSizes13344Cells, 3, 3, 1}, 4020, 1140};
-inline constexpr std::array<int, 3> kKindSizes13344Columns{1380, 1740, 900};
-inline constexpr std::array<int, 3> kKindSizes13344Rows{240, 450, 450};
-
-inline constexpr std::array<std::string_view, 2> kTypes13344{
-    "1 - Для машинной и ручной обработки древесины, пластмасс, лаковых покрытий и сплавов с низкой твердостью.",
-    "2 - Для машинной и ручной обработки твердых и прочновязких металлов и сплавов.",
-};
+inline constexpr GridPicture kKindSizes13344{{kKindSizes13344Cells, 3, 3, 1, kKindSizes13344Columns, kKindSizes13344Rows}, 4020, 1140};
 
 // ---- 27181-86: materials under the headings Вид, Марка, Зернистость, base, Связка ------
 
@@ -192,14 +163,15 @@ inline constexpr std::array<GridCell, 5> kMaterials27181PaperCells{{
 // The three pictures stand at one place and share its size.
 inline constexpr int kMaterials27181Width = 8400, kMaterials27181Height = 1050;
 inline constexpr GridPicture kMaterials27181Cloth{
-    {kMaterials27181ClothCells, 4, 5, 0}, kMaterials27181Width, kMaterials27181Height};
+    {kMaterials27181ClothCells, 4, 5, 0, kMaterials27181Columns}, kMaterials27181Width, kMaterials27181Height};
 inline constexpr GridPicture kMaterials27181WaterproofCloth{
-    {kMaterials27181WaterproofClothCells, 2, 5, 0}, kMaterials27181Width, kMaterials27181Height};
+    {kMaterials27181WaterproofClothCells, 2, 5, 0, kMaterials27181Columns}, kMaterials27181Width, kMaterials27181Height};
 inline constexpr GridPicture kMaterials27181Paper{
-    {kMaterials27181PaperCells, 1, 5, 0}, kMaterials27181Width, kMaterials27181Height};
+    {kMaterials27181PaperCells, 1, 5, 0, kMaterials27181Columns}, kMaterials27181Width, kMaterials27181Height};
 
 // ---- 27181-86: breaking loads (kind; cloth or paper; state; lengthwise; crosswise) -----
 
+inline constexpr std::array<int, 5> kBreakingLoads27181Columns{1830, 1020, 870, 1020, 1020};
 inline constexpr std::array<GridCell, 20> kBreakingLoads27181Cells{{
     {"Неводостойкая тканевая", 0, 0, 2},
     {"У2П; У2Р", 0, 1},
@@ -222,8 +194,7 @@ inline constexpr std::array<GridCell, 20> kBreakingLoads27181Cells{{
     {"42,0", 4, 3},
     {"24,5", 4, 4},
 }};
-inline constexpr GridPicture kBreakingLoads27181{{kBreakingLoads27181Cells, 5, 5, 0}, 5760, 1350};
-inline constexpr std::array<int, 5> kBreakingLoads27181Columns{1830, 1020, 870, 1020, 1020};
+inline constexpr GridPicture kBreakingLoads27181{{kBreakingLoads27181Cells, 5, 5, 0, kBreakingLoads27181Columns}, 5760, 1350};
 
 namespace sandpaper_tables_checks {
 
@@ -254,6 +225,8 @@ static_assert(kRollSizes6456Heading.widthTwips == kRollSizes6456.widthTwips);
 static_assert(sandpaper_tables_checks::sum(kSizes10054Columns) == kSizes10054.widthTwips);
 static_assert(sandpaper_tables_checks::sum(kAbrasives10054Columns) == kAbrasives10054.widthTwips);
 static_assert(sandpaper_tables_checks::sum(kKindSizes13344Columns) == kKindSizes13344.widthTwips);
+static_assert(sandpaper_tables_checks::sum(kKindSizes13344Rows) == kKindSizes13344.heightTwips);
+static_assert(sandpaper_tables_checks::sum(kAbrasives10054Rows) == kAbrasives10054.heightTwips);
 static_assert(sandpaper_tables_checks::sum(kMaterials27181Columns) == kMaterials27181Width);
 static_assert(sandpaper_tables_checks::sum(kBreakingLoads27181Columns) == kBreakingLoads27181.widthTwips);
 
