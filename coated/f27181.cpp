@@ -140,7 +140,7 @@ constexpr int kSizesLeft = 5400, kLengthsLeft = 7260, kSizesRight = 8550;
 constexpr int kWidthsW = kLengthsLeft - kSizesLeft + 15, kLengthsW = kSizesRight - kLengthsLeft;
 
 constexpr std::array<int, 6> kMaterialEdges{135, 1755, 2535, 3435, 5535, 8535};
-constexpr int kMaterialsTop = 4380, kMaterialsMid = 4620, kMaterialsBody = 5010;
+constexpr int kMaterialsTop = 4410, kMaterialsMid = 4635, kMaterialsBody = 5055;
 constexpr tk::Tw materialHead(int c0, int c1, int top, int bottom) {
     return {kMaterialEdges[static_cast<std::size_t>(c0)], top,
             kMaterialEdges[static_cast<std::size_t>(c1)] - kMaterialEdges[static_cast<std::size_t>(c0)] + 15,
@@ -151,31 +151,31 @@ const std::vector<TextSpec>& texts() {
     static const std::vector<TextSpec> t{
         {"Метка1", "Вид шкурки", {120, 150, 1380, 285}},
         {"Метка2", "Пример условного обозначения", {360, 600, 5655, 420}, {}, Style::Heading, kDarkBlue, {}, false, kCentre},
-        {"Метка36", "Размеры", {kSizesLeft, 1530, kSizesRight - kSizesLeft, 240}, {}, Style::Window, kDarkBlue, {}, false, kCentre},
-        {"Метка37", "Ширина, мм", {kSizesLeft, 1785, kWidthsW, 285}, {}, Style::Window, {}, c::kValue, true, kCentre},
-        {"Метка38", "Длина, м", {kLengthsLeft, 1785, kLengthsW, 285}, {}, Style::Window, {}, c::kValue, true, kCentre},
-        {"Метка40", "", {kSizesLeft, 2055, kWidthsW, 540}, {}, Style::Plain, {}, c::kValue, true, kCentre},
-        {"Метка39", "", {kLengthsLeft, 2055, kLengthsW, 540}, {}, Style::Plain, {}, c::kValue, true, kCentre},
-        {"Метка41", "", {kSizesLeft, 2580, kWidthsW, 540}, {}, Style::Plain, {}, c::kValue, true, kCentre},
-        {"Метка42", "", {kLengthsLeft, 2580, kLengthsW, 540}, {}, Style::Plain, {}, c::kValue, true, kCentre},
+        {"Метка36", "Размеры", {kSizesLeft, 1440, kSizesRight - kSizesLeft, 240}, {}, Style::Window, kDarkBlue, {}, false, kCentre},
+        {"Метка37", "Ширина, мм", {kSizesLeft, 1680, kWidthsW, 285}, {}, Style::Window, {}, c::kValue, true, kCentre},
+        {"Метка38", "Длина, м", {kLengthsLeft, 1680, kLengthsW, 285}, {}, Style::Window, {}, c::kValue, true, kCentre},
+        {"Метка40", "", {kSizesLeft, 1950, kWidthsW, 525}, {}, Style::Plain, {}, c::kValue, true, kCentre},
+        {"Метка39", "", {kLengthsLeft, 1950, kLengthsW, 525}, {}, Style::Plain, {}, c::kValue, true, kCentre},
+        {"Метка41", "", {kSizesLeft, 2460, kWidthsW, 525}, {}, Style::Plain, {}, c::kValue, true, kCentre},
+        {"Метка42", "", {kLengthsLeft, 2460, kLengthsW, 525}, {}, Style::Plain, {}, c::kValue, true, kCentre},
         {"Метка43",
          std::string_view("  * - Для зернистостей 50, 40\n  ** - Для зернистостей 32 - 16\n*** - Для зернистостей 12 - М28"),
-         {kSizesLeft, 3150, kSizesRight - kSizesLeft, 585}, {}, Style::Plain, {}, {}, false, kTopLeft},
-        {"Метка44", "Примечание.", {kSizesLeft, 3735, 3150, 210}, {}, Style::Window, kTeal},
+         {kSizesLeft, 3000, kSizesRight - kSizesLeft, 585}, {}, Style::Plain, {}, {}, false, kTopLeft},
+        {"Метка44", "Примечание.", {kSizesLeft, 3585, 3150, 210}, {}, Style::Window, kTeal},
         {"Метка45", "По заказу потребителя допускается изготовление рулонов и листов других размеров",
-         {kSizesLeft, 3930, 3150, 420}, {}, Style::Plain, kTeal, {}, false, kTopLeft},
+         {kSizesLeft, 3795, 3150, 600}, {}, Style::Plain, kTeal, {}, false, kTopLeft},
         {"Метка46", "Шлифматериал", materialHead(0, 3, kMaterialsTop, kMaterialsMid), {}, Style::Window, kDarkBlue, c::kValue, true, kCentre},
         {"Метка47", "Вид", materialHead(0, 1, kMaterialsMid, kMaterialsBody), {}, Style::Window, kDarkBlue, c::kValue, true, kCentre},
         {"Метка48", "Мар-\nка", materialHead(1, 2, kMaterialsMid, kMaterialsBody), {}, Style::Window, kDarkBlue, c::kValue, true, kCentre},
         {"Метка50", "Зернис-\nтость", materialHead(2, 3, kMaterialsMid, kMaterialsBody), {}, Style::Window, kDarkBlue, c::kValue, true, kCentre},
         {"Метка49", "", materialHead(3, 4, kMaterialsTop, kMaterialsBody), {}, Style::Window, kDarkBlue, c::kValue, true, kCentre},
         {"Метка51", "\nСвязка\n", materialHead(4, 5, kMaterialsTop, kMaterialsBody), {}, Style::Window, kDarkBlue, c::kValue, true, kCentre},
-        {"Метка52", "Примечания:", {135, 6090, 3000, 210}, {}, Style::Window, kTeal},
+        {"Метка52", "Примечания:", {135, 6105, 3000, 210}, {}, Style::Window, kTeal},
         {"Метка53",
          "1. По заказу потребителя допускается изготовление шкурки из шлифматериалов других видов, марок и зернистостей.\n"
          "2. Допускается применение других тканей, в том числе из синтетических волокон, по своим физико-механическим свойствам не хуже указанных.\n"
          "3. Если ткань не имеет условного обозначения, допускается в условном обозначении шкурки указывать ее артикул.",
-         {135, 6285, 8400, 1185}, {}, Style::Plain, kTeal, {}, false, kTopLeft},
+         {135, 6300, 8400, 1185}, {}, Style::Plain, kTeal, {}, false, kTopLeft},
     };
     return t;
 }
@@ -212,7 +212,7 @@ const StandardDesign& design27181() {
 constexpr QColor kGrey{224, 224, 224};
 
 constexpr std::array<FrameSpec, 2> kFrames27181a{{
-    {{"Рамка1", "Разрывная нагрузка, Н, не менее", {120, 90, 5925, 2490}}},
+    {{"Рамка1", "Разрывная нагрузка, Н, не менее", {120, 90, 5925, 2535}}},
     {{"Рамка2", "", {120, 2700, 5925, 1275}}},
 }};
 
@@ -221,12 +221,12 @@ constexpr TextSpec head(std::string_view name, std::string_view text, tk::Tw pla
 }
 
 constexpr std::array<TextSpec, 12> kTexts27181a{{
-    head("Метка10", "\nВид\nшкурки", {75, 240, 1845, 795}, "Рамка1"),
-    head("Метка11", "Обозна-\nчение\nткани\n(бумаги)", {1905, 240, 1035, 795}, "Рамка1"),
-    head("Метка12", "Состо-\nяние\nшкурки", {2925, 240, 885, 795}, "Рамка1"),
+    head("Метка10", "\nВид\nшкурки", {75, 240, 1845, 840}, "Рамка1"),
+    head("Метка11", "Обозна-\nчение\nткани\n(бумаги)", {1905, 240, 1035, 840}, "Рамка1"),
+    head("Метка12", "Состо-\nяние\nшкурки", {2925, 240, 885, 840}, "Рамка1"),
     head("Метка13", "В направлениях", {3795, 240, 2040, 390}, "Рамка1"),
-    head("Метка14", "продоль-\nном", {3795, 615, 1035, 420}, "Рамка1"),
-    head("Метка16", "попереч-\nном", {4815, 615, 1020, 420}, "Рамка1"),
+    head("Метка14", "продоль-\nном", {3795, 615, 1035, 465}, "Рамка1"),
+    head("Метка16", "попереч-\nном", {4815, 615, 1020, 465}, "Рамка1"),
     head("Метка1", "Вид\nшкурки", {75, 270, 1695, 450}, "Рамка2"),
     head("Метка2", "Зернис-\nтость", {1755, 270, 1215, 450}, "Рамка2"),
     head("Метка3", "Электро-\nкорундовой", {2955, 270, 1455, 450}, "Рамка2"),
@@ -237,7 +237,7 @@ constexpr std::array<TextSpec, 12> kTexts27181a{{
 
 const std::array<GridSpec, 1>& breakingLoads() {
     static const std::array<GridSpec, 1> g{{
-        {{"Изображение1", &data::kBreakingLoads27181, 75, 1020},
+        {{"Изображение1", &data::kBreakingLoads27181, 75, 1065},
          "Рамка1"},
     }};
     return g;

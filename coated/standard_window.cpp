@@ -1,6 +1,5 @@
 #include "coated/standard_window.h"
 
-#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,9 +17,6 @@ namespace coated {
 using tk::qs;
 
 namespace {
-
-// Air on both sides of an element's caption when its box is fitted to it.
-constexpr int kElementPaddingTw = 180;
 
 QFont styleFont(Style s) {
     switch (s) {
@@ -63,15 +59,10 @@ StandardWindow::StandardWindow(const StandardDesign& d) : tk::Window(d.window), 
         frames_[f.design.name] = w;
     }
 
-    // Example rows: element boxes fitted to their captions where the design gives no width.
-    const QFontMetrics example(styleFont(Style::Example));
     for (const RowSpec& r : d.rows) {
-        std::vector<designation::Element> elements(r.elements.begin(), r.elements.end());
-        for (auto& e : elements)
-            if (e.widthTw == 0) e.widthTw = example.horizontalAdvance(qs(e.caption)) * 15 + kElementPaddingTw;
         rows_.push_back(std::make_unique<designation::DesignationRow>(
             area(r.frame), designation::RowLayout{
-                               .elements = elements,
+                               .elements = r.elements,
                                .frame = designation::Frame::Rectangle,
                                .rowTopTw = r.topTw,
                                .rowLeftTw = r.leftTw,

@@ -41,7 +41,7 @@ struct FrameSpec {
     std::string_view parent = {};  // an earlier frame that holds it; empty: the window
 };
 
-// One example designation; element widths of 0 are fitted to their captions.
+// One example designation.
 struct RowSpec {
     std::span<const designation::Element> elements;
     int leftTw = 0, topTw = 0;                // of the first element, in its parent

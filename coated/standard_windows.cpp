@@ -182,18 +182,18 @@ const std::array<ExplainerSpec, 6> kExplainers344{{
 
 constexpr int kRight344 = 3840, kRightWidth344 = 3960;
 constexpr std::array<FrameSpec, 2> kFrames344{{
-    {{"Рамка2", "Размеры рулонов", {kRight344, 1890, kRightWidth344, 600}, QColor(255, 255, 255)}},
-    {{"Рамка1", "Бумага (основа)", {kRight344, 2520, kRightWidth344, kPaperFrameHeight}, c::kBase}},
+    {{"Рамка2", "Размеры рулонов", {kRight344, 1890, kRightWidth344, 645}, QColor(255, 255, 255)}},
+    {{"Рамка1", "Бумага (основа)", {kRight344, 2565, kRightWidth344, kPaperFrameHeight}, c::kBase}},
 }};
 
 constexpr auto kTexts344 = join(
     std::array<TextSpec, 7>{{
         {"Метка20", "Выпускается в рулонах или листах", {3000, 60, 4800, 240}, {}, Style::Window, kHighlightText, {}, false, kCentre},
         {"Метка21", "Примеры условного обозначения", {3000, 330, 4800, 420}, {}, Style::Heading, kLightYellow, {}, false, kCentre},
-        {"", "Ширина, мм: 720; 900; 1000", {150, 225, 3660, 180}, "Рамка2"},
-        {"", "Длина, м: 50; 100", {150, 405, 3660, 180}, "Рамка2"},
+        {"", "Ширина, мм: 720; 900; 1000", {150, 225, 3660, 210}, "Рамка2"},
+        {"", "Длина, м: 50; 100", {150, 420, 3660, 210}, "Рамка2"},
         {"Метка23", "  Шлифовальную шкурку должны изготавливать из \n  монокорунда марок 44А, 43А зернистостью 8 \n  с индексом П.",
-         {kRight344, 4305, kRightWidth344, 870}, {}, Style::Plain, {}, c::kGrade, true, Qt::AlignLeft | Qt::AlignVCenter},
+         {kRight344, 4335, kRightWidth344, 870}, {}, Style::Plain, {}, c::kGrade, true, Qt::AlignLeft | Qt::AlignVCenter},
         {"Метка24", "   Примечание. ", {120, 4020, 3600, 210}, {}, Style::Window, kLightYellow},
         {"Метка26", "   1. Допускается изготовление шлифовальной шкурки в рулонах, состоящих из кусков длиной, кратной 4 м.",
          {120, 4230, 3600, 900}, {}, Style::Window, kLightYellow, {}, false, kTopLeft},
@@ -246,8 +246,8 @@ constexpr auto kBondJoin5009 = at("Метка7");
 
 const std::array<ExplainerSpec, 10> kExplainers5009{{
     {"Метка9", Kind::Label, kStandardCaption, {6540, 810, 1320, 300}, c::kStandard, {}, kStandardJoin5009, Joint::Side},
-    {"Комманда3", Kind::Button, "Тип", {120, 1290, 600, 270}, c::kType, "F5009a", kTypeJoin5009},
-    {"Комманда4", Kind::Button, "Вид рабо- чего слоя", {120, 1620, 1080, 390}, c::kType, "F5009a", kLayerJoin5009},
+    {"Комманда3", Kind::Button, "Тип", {120, 1260, 600, 270}, c::kType, "F5009a", kTypeJoin5009},
+    {"Комманда4", Kind::Button, "Вид рабо- чего слоя", {120, 1575, 1080, 465}, c::kType, "F5009a", kLayerJoin5009},
     {"Комманда5", Kind::Button, "Размеры", {120, 2070, 1500, 270}, c::kSize, "F5009a", kSizeJoin5009},
     {"Метка10", Kind::Label, "Марка ткани", {120, 2400, 2250, 270}, c::kBase, {}, kClothJoin5009},
     {"Комманда1", Kind::Button, kGradeButton, {120, 2730, 2850, 285}, c::kGrade, "Marka", kGradeJoin5009},
@@ -257,13 +257,13 @@ const std::array<ExplainerSpec, 10> kExplainers5009{{
     {"Метка12", Kind::Label, "Связка", {4080, 1290, 720, 270}, c::kBond, {}, kBondJoin5009},
     {"Метка13", Kind::Label,
      "М - на мездровом клее (допускаются другие связки по отраслевой нормативно-технической документации)",
-     {4920, 1200, 2910, 750}, c::kBond},
+     {4920, 1185, 2910, 825}, c::kBond},
 }};
 
 constexpr int kWidth5009 = 3630;
 constexpr std::array<FrameSpec, 2> kFrames5009{{
-    {{"Рамка1", "Ткань (основа)", {4200, 1980, kWidth5009, kClothFrameHeight}, c::kBase}},
-    {{"Рамка2", "Шлифматериал", {4200, 3600, kWidth5009, kGradeFrameHeight}, c::kGrade}},
+    {{"Рамка1", "Ткань (основа)", {4200, 2040, kWidth5009, kClothFrameHeight}, c::kBase}},
+    {{"Рамка2", "Шлифматериал", {4200, 3645, kWidth5009, kGradeFrameHeight}, c::kGrade}},
 }};
 
 constexpr auto kTexts5009 = join(
@@ -369,8 +369,8 @@ constexpr auto kBondJoin6456 = at("Метка7");
 
 const std::array<ExplainerSpec, 9> kExplainers6456{{
     {"Метка9", Kind::Label, kStandardCaption, {6600, 810, 1320, 300}, c::kStandard, {}, kStandardJoin6456, Joint::Side},
-    {"Комманда3", Kind::Button, "Тип", {120, 1290, 480, 270}, c::kType, "F6456a", kTypeJoin6456},
-    {"Комманда4", Kind::Button, "Вид рабо- чего слоя", {120, 1620, 1080, 390}, c::kType, "F6456a", kLayerJoin6456},
+    {"Комманда3", Kind::Button, "Тип", {120, 1260, 480, 270}, c::kType, "F6456a", kTypeJoin6456},
+    {"Комманда4", Kind::Button, "Вид рабо- чего слоя", {120, 1575, 1080, 465}, c::kType, "F6456a", kLayerJoin6456},
     {"Комманда5", Kind::Button, "Размеры", {120, 2070, 1500, 270}, c::kSize, "F6456a", kSizeJoin6456},
     {"Метка10", Kind::Label, "Марка бумаги", {120, 2400, 2340, 270}, c::kBase, {}, kPaperJoin6456},
     {"Комманда1", Kind::Button, kGradeButton, {120, 2730, 2940, 285}, c::kGrade, "Marka", kGradeJoin6456},
@@ -491,22 +491,22 @@ const std::array<ExplainerSpec, 5> kExplainers10054{{
     {"Комманда2", Kind::Button, "Зернистость (16 - М14)", {120, 3750, 3360, 285}, c::kGrit, "Zerno", kGritJoin10054},
 }};
 
-constexpr std::array<TextSpec, 7> kTexts10054{{
+constexpr std::array<TextSpec, 6> kTexts10054{{
     {"Метка1", "Выпускается в рулонах и листах, размеры которых указаны в таблице", {0, 60, 7785, 240}, {}, Style::Window,
      {}, {}, false, kCentre},
     {"Метка10", "Пример условного обозначения шкурки в рулоне*", {0, 1650, 7785, 420}, {}, Style::Heading, {}, {}, false,
      kCentre},
-    {"Метка11", "Бумага", {4080, 2760, 960, 240}, {}, Style::Window, {}, {}, false, kCentre},
-    {"Метка12", "* При обозначении листов указывается \"Л\" и размер листа, например: ", {120, 4620, 7545, 225}},
-    {"Метка13", "Л 230х280", {3075, 4860, 1440, 360}, {}, Style::Example, {}, c::kSize, true, kCentre},
+    {"Метка11", "Бумага", {3960, 2700, 900, 240}, {}, Style::Window, {}, {}, false, kCentre},
+    {"Метка12", "* При обозначении листов указывается \"Л\" и размер листа, например: ", {120, 4740, 7545, 225}},
+    {"Метка13", "Л 230х280", {3075, 4980, 1440, 360}, {}, Style::Example, {}, c::kSize, true, kCentre},
     {"Метка14",
      "Примечание. По заказу потребителя допускается изготовление шлифовальной шкурки из других марок и зернистостей шлифматериалов.",
-     {120, 5310, 7545, 420}, {}, Style::Plain, {}, {}, false, kTopLeft},
+     {120, 5400, 7545, 390}, {}, Style::Plain, {}, {}, false, kTopLeft},
 }};
 
-constexpr std::array<ValueSpec, 1> kPaperTypeValue10054{{{"Метка15", {5160, 2760, 2505, 510}}}};
+constexpr std::array<ValueSpec, 1> kPaperTypeValue10054{{{"Метка15", {4980, 2700, 2685, 600}}}};
 constexpr std::array<LookupSpec, 1> kLookups10054{{
-    {"Комбо1", {4080, 3000, 960, 315}, {}, {}, {}, data::kPaperTypes10054, kPaperTypeValue10054, 0, c::kBase},
+    {"Комбо1", {3960, 2955, 900, 315}, {}, {}, {}, data::kPaperTypes10054, kPaperTypeValue10054, 0, c::kBase},
 }};
 
 const std::array<GridSpec, 2> kGrids10054{{
@@ -551,7 +551,7 @@ constexpr auto kBondJoin13344 = at("Метка7");
 
 const std::array<ExplainerSpec, 7> kExplainers13344{{
     {"Метка9", Kind::Label, kStandardCaption, {6525, 810, 1320, 300}, c::kStandard, {}, kStandardJoin13344, Joint::Side},
-    {"Метка10", Kind::Label, "Вид и тип", {120, 1290, 840, 270}, c::kType, {}, kTypeJoin13344},
+    {"Метка10", Kind::Label, "Вид и тип", {120, 1290, 960, 270}, c::kType, {}, kTypeJoin13344},
     {"Метка11", Kind::Label, "Размеры", {120, 1620, 900, 270}, c::kSize, {}, kSizeJoin13344},
     {"Метка12", Kind::Label, "Марка ткани", {120, 1950, 1560, 270}, c::kBase, {}, kClothJoin13344},
     {"Комманда1", Kind::Button, kGradeButton, {120, 2280, 2040, 285}, c::kGrade, "Marka", kGradeJoin13344},
@@ -563,26 +563,26 @@ constexpr int kWidth13344 = 3510;
 constexpr std::array<FrameSpec, 3> kFrames13344{{
     {{"Рамка1", "Ткань (основа)", {4320, 1230, kWidth13344, kClothFrameHeight}, c::kBase}},
     {{"Рамка2", "Шлифматериал", {4320, 2850, kWidth13344, kGradeFrameHeight}, c::kGrade}},
-    {{"Рамка3", "Тип", {120, 3330, 3600, 1560}, c::kType}},
+    {{"Рамка3", "Тип", {120, 3330, 3600, 1740}, c::kType}},
 }};
 
 constexpr auto kTexts13344 = join(
     std::array<TextSpec, 7>{{
         {"Метка14", kRolls, {120, 60, 3000, 240}},
         {"Метка1", kExampleHeading, {180, 300, 6270, 420}, {}, Style::Heading, {}, {}, false, kCentre},
-        {"Метка16", kTypes13344[0], {120, 270, 3360, 630}, "Рамка3", Style::Window, {}, {}, false, kTopLeft},
-        {"Метка18", kTypes13344[1], {120, 915, 3360, 600}, "Рамка3", Style::Window, {}, {}, false, kTopLeft},
+        {"Метка16", kTypes13344[0], {120, 270, 3360, 780}, "Рамка3", Style::Window, {}, {}, false, kTopLeft},
+        {"Метка18", kTypes13344[1], {120, 1065, 3360, 600}, "Рамка3", Style::Window, {}, {}, false, kTopLeft},
         {"Метка19",
          "Шлифовальный материал должен быть прочно\n"
          " связан фенолоформальдегидной смолой марок СФЖ-3038 и СФЖ-3039 \n"
          "  по ГОСТ 20907,  лаком марки ЯН-153 по нормативно-технической документации.",
-         {120, 5070, 7710, 660}, {}, Style::Window, {}, c::kBond, true, kCentre},
-        {"Метка20", "   Примечание. ", {120, 5790, 7710, 210}},
+         {120, 5130, 7710, 660}, {}, Style::Window, {}, c::kBond, true, kCentre},
+        {"Метка20", "   Примечание. ", {120, 5850, 7710, 210}},
         {"Метка21",
          "   1. Допускается применение других тканей, в том числе из синтетических волокон.\n"
          "   2. Если ткань не имеет установленного условного обозначения, допускается в условном обозначении шлифовальной шкурки указывать артикул ткани.\n"
          "   3. Допускается применение других связок по своим физико-механическим свойствам не хуже указанных.",
-         {120, 6000, 7710, 1140}, {}, Style::Plain, {}, {}, false, kTopLeft},
+         {120, 6060, 7710, 1140}, {}, Style::Plain, {}, {}, false, kTopLeft},
     }},
     clothHeadings("Рамка1", kWidth13344), gradeHeadings("Рамка2"));
 

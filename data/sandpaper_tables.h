@@ -84,11 +84,11 @@ inline constexpr std::array<GridCell, 16> kSizes10054Cells{{
     {"320", 4, 2},
     {"320", 4, 3},
 }};
-inline constexpr GridPicture kSizes10054{{kSizes10054Cells, 5, 4, 2, kSizes10054Columns}, 6600, 1200};
+inline constexpr GridPicture kSizes10054{{kSizes10054Cells, 5, 4, 2, kSizes10054Columns}, 6600, 1275};
 
 // The abrasive materials of 10054-82, fixed.
 inline constexpr std::array<int, 2> kAbrasives10054Columns{2460, 1800};
-inline constexpr std::array<int, 4> kAbrasives10054Rows{420, 240, 240, 240};
+inline constexpr std::array<int, 4> kAbrasives10054Rows{450, 270, 270, 270};
 inline constexpr std::array<GridCell, 8> kAbrasives10054Cells{{
     {"Вид шлифматериала", 0, 0},
     {"Марка шлифматериала", 0, 1},
@@ -99,7 +99,7 @@ inline constexpr std::array<GridCell, 8> kAbrasives10054Cells{{
     {"Черный карбид кремния", 3, 0},
     {"54С; 53С; 51С", 3, 1},
 }};
-inline constexpr GridPicture kAbrasives10054{{kAbrasives10054Cells, 4, 2, 1, kAbrasives10054Columns, kAbrasives10054Rows}, 4260, 1140};
+inline constexpr GridPicture kAbrasives10054{{kAbrasives10054Cells, 4, 2, 1, kAbrasives10054Columns, kAbrasives10054Rows}, 4260, 1260};
 
 // ---- 13344-79: kinds and sizes of the waterproof cloth sandpaper ------------------------
 

@@ -4,8 +4,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTableWidgetItem>
 
 #include "tests/ui/support.h"
+#include "toolkit/grid.h"
 #include "toolkit/lists.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/widgets.h"
@@ -247,6 +249,53 @@ TEST_F(StandardWindows, CuttingAbilityOfBackingAndGrit) {
         EXPECT_EQ(grits->text(), "5; М63");
         EXPECT_EQ(text("F27181a", "Метка7"), "60,0" + pad);
         EXPECT_EQ(text("F27181a", "Метка8"), "55,0" + pad);
+    }
+}
+
+// Every text of every standards window fits its label, button or cell, and every control
+// lies inside its window (the scrolled roll table apart, which its viewport clips).
+TEST_F(StandardWindows, NothingIsCut) {
+    auto check = [](tk::Window* w, const std::string& where) {
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (!c->isVisibleTo(w) || c->objectName().startsWith("qt_")) continue;
+            const std::string name = where + " " + c->objectName().toStdString();
+            const QRect inWindow(c->mapTo(w, QPoint(0, 0)), c->size());
+            if (!c->parentWidget() || c->parentWidget()->objectName() != "Рисунок1")
+                EXPECT_TRUE(w->rect().contains(inWindow)) << name << " leaves the window " << c->metaObject()->className();
+            if (auto* label = qobject_cast<QLabel*>(c)) {
+                if (label->text().isEmpty()) continue;
+                const int air = label->frameShape() == QFrame::Box ? 2 : 0;
+                const QRect room = label->contentsRect().adjusted(air, 0, -air, 0);
+                const QRect needed = label->fontMetrics().boundingRect(
+                    room, Qt::AlignCenter | (label->wordWrap() ? Qt::TextWordWrap : 0), label->text());
+                EXPECT_LE(needed.height(), room.height()) << name << " is cut";
+                EXPECT_LE(needed.width(), room.width()) << name << " is cut";
+            }
+            if (auto* button = qobject_cast<tk::PictureButton*>(c)) {
+                const QRect room = button->captionRect();
+                const QRect needed =
+                    button->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, button->text());
+                EXPECT_TRUE(room.contains(needed)) << name << " is cut";
+            }
+            if (auto* grid = qobject_cast<tk::Grid*>(c))
+                for (int r = 0; r < grid->rowCount(); ++r)
+                    for (int k = 0; k < grid->columnCount(); ++k) {
+                        const QTableWidgetItem* item = grid->item(r, k);
+                        if (!item) continue;
+                        const QFont f = item->data(Qt::FontRole).isValid() ? item->font() : grid->font();
+                        const QRect room = grid->visualRect(grid->model()->index(r, k)).adjusted(3, 1, -3, -1);
+                        const QRect needed =
+                            QFontMetrics(f).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, item->text());
+                        EXPECT_TRUE(room.contains(needed)) << name << " cell " << r << "," << k << " is cut";
+                    }
+        }
+    };
+    for (const char* window : {"F344", "F5009", "F5009a", "F6456", "F6456a", "F10054", "F13344", "F27181a"})
+        check(tk::show(window), window);
+    tk::Window* kinds = tk::show("F27181");
+    for (int i = 0; i < 4; ++i) {
+        get<tk::ComboBox>("F27181", "Комбо1")->setListIndex(i);
+        check(kinds, "F27181 kind " + std::to_string(i));
     }
 }
 
