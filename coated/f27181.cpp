@@ -85,7 +85,7 @@ const KindRows& kindRows() {
                 r.elements[i].push_back(Element{names[e], kind.example[e].text, roleColour(kind.example[e].role),
                                                 kWidths[i][e]});
             const int left = data::kExampleFrameLefts[i];
-            r.frames[i] = FrameSpec{{kind.frame, "", {left, kFrameTop, kFramesRight - left, 2 * kRowInset + kRowHeight}},
+            r.frames[i] = FrameSpec{{kind.frame, "", {left, kFrameTop, kFramesRight - left, 2 * kRowInset + kRowHeight}, {}},
                                     false};
             static const std::array<std::string_view, 4> shapes{"Форма1", "Форма2", "Форма3", "Форма4"};
             r.rows[i] = RowSpec{r.elements[i], kRowInset, kRowInset, shapes[i], kind.frame};
@@ -212,8 +212,8 @@ const StandardDesign& design27181() {
 constexpr QColor kGrey{224, 224, 224};
 
 constexpr std::array<FrameSpec, 2> kFrames27181a{{
-    {{"Рамка1", "Разрывная нагрузка, Н, не менее", {120, 90, 5925, 2535}}},
-    {{"Рамка2", "", {120, 2700, 5925, 1275}}},
+    {{"Рамка1", "Разрывная нагрузка, Н, не менее", {120, 90, 5925, 2535}, {}}},
+    {{"Рамка2", "", {120, 2700, 5925, 1275}, {}}},
 }};
 
 constexpr TextSpec head(std::string_view name, std::string_view text, tk::Tw place, std::string_view frame) {
@@ -345,7 +345,7 @@ F27181a::F27181a() : StandardWindow(design27181a()) {
     backing_ = tk::dropDown(frame, tk::DropDownDesign{.name = "Комбо1",
                                                       .place = tk::twips(75, 705, 1695, 330),
                                                       .entries = {data::kBackingEntries.begin(), data::kBackingEntries.end()}});
-    grits_ = tk::dropDown(frame, tk::DropDownDesign{.name = "Комбо2", .place = tk::twips(1755, 705, 1215, 330)});
+    grits_ = tk::dropDown(frame, tk::DropDownDesign{.name = "Комбо2", .place = tk::twips(1755, 705, 1215, 330), .entries = {}});
     for (tk::ComboBox* combo : {backing_, grits_}) tk::setBackground(combo, c::kValue);
     QObject::connect(backing_, &tk::ComboBox::clicked, this, &F27181a::AA);
     QObject::connect(grits_, &tk::ComboBox::clicked, this, &F27181a::AB);

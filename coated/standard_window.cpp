@@ -63,6 +63,7 @@ StandardWindow::StandardWindow(const StandardDesign& d) : tk::Window(d.window), 
         rows_.push_back(std::make_unique<designation::DesignationRow>(
             area(r.frame), designation::RowLayout{
                                .elements = r.elements,
+                               .explainers = {},
                                .frame = designation::Frame::Rectangle,
                                .rowTopTw = r.topTw,
                                .rowLeftTw = r.leftTw,
