@@ -183,7 +183,7 @@ const std::vector<TextSpec>& texts() {
 // The three materials tables, one shown at a time.
 const std::vector<GridSpec>& materials() {
     auto spec = [](std::string_view name, const data::GridPicture* p) {
-        return GridSpec{{name, p, kMaterialEdges[0], kMaterialsBody - 15}};
+        return GridSpec{{name, p, kMaterialEdges[0], kMaterialsBody}};
     };
     static const std::vector<GridSpec> g{
         spec("И1", &data::kMaterials27181Cloth),

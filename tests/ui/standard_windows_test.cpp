@@ -252,9 +252,9 @@ TEST_F(StandardWindows, CuttingAbilityOfBackingAndGrit) {
     }
 }
 
-// Every text of every standards window fits its label, button or cell, and every control
-// lies inside its window (the scrolled roll table apart, which its viewport clips).
-TEST_F(StandardWindows, NothingIsCut) {
+// Every text of every standards window fits its label, button or cell, no two controls overlap,
+// and every control lies inside its window (the scrolled roll table apart, which its viewport clips).
+TEST_F(StandardWindows, NothingIsCutOrOverlaps) {
     auto check = [](tk::Window* w, const std::string& where) {
         for (QWidget* c : w->findChildren<QWidget*>()) {
             if (!c->isVisibleTo(w) || c->objectName().startsWith("qt_")) continue;
@@ -290,12 +290,33 @@ TEST_F(StandardWindows, NothingIsCut) {
                     }
         }
     };
-    for (const char* window : {"F344", "F5009", "F5009a", "F6456", "F6456a", "F10054", "F13344", "F27181a"})
+    // Controls side by side never overlap; bordered cells that share an edge overlap by that edge.
+    auto apart = [](tk::Window* w, const std::string& where) {
+        const auto controls = w->findChildren<QWidget*>();
+        for (QWidget* a : controls)
+            for (QWidget* b : controls) {
+                if (a >= b || a->parentWidget() != b->parentWidget() || !a->isVisibleTo(w) || !b->isVisibleTo(w)) continue;
+                if (a->objectName().startsWith("qt_") || b->objectName().startsWith("qt_")) continue;
+                if (!a->inherits("QLabel") && !a->inherits("QAbstractButton") && !a->inherits("QComboBox") &&
+                    !a->inherits("QGroupBox") && !a->inherits("QAbstractItemView"))
+                    continue;
+                if (!b->inherits("QLabel") && !b->inherits("QAbstractButton") && !b->inherits("QComboBox") &&
+                    !b->inherits("QGroupBox") && !b->inherits("QAbstractItemView"))
+                    continue;
+                const QRect both = a->geometry() & b->geometry();
+                EXPECT_TRUE(both.isEmpty() || both.width() <= 1 || both.height() <= 1)
+                    << where << " " << a->objectName().toStdString() << " overlaps " << b->objectName().toStdString();
+            }
+    };
+    for (const char* window : {"F344", "F5009", "F5009a", "F6456", "F6456a", "F10054", "F13344", "F27181a"}) {
         check(tk::show(window), window);
+        apart(tk::Registry::instance().find(window), window);
+    }
     tk::Window* kinds = tk::show("F27181");
     for (int i = 0; i < 4; ++i) {
         get<tk::ComboBox>("F27181", "Комбо1")->setListIndex(i);
         check(kinds, "F27181 kind " + std::to_string(i));
+        apart(kinds, "F27181 kind " + std::to_string(i));
     }
 }
 
