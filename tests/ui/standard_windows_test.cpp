@@ -193,6 +193,15 @@ TEST_F(StandardWindows, KindOfSandpaperDecidesWhatIsShown) {
         // base, grade and grit connectors: vertical lines at x, x + 360, x + 840; feet start there
         const std::pair<const char*, int> verticals[] = {{"Строка31", 0}, {"Строка33", 360}, {"Строка35", 840}};
         for (const auto& [line, dx] : verticals) EXPECT_EQ(get<QWidget>("F27181", line)->x(), tk::tw(k.baseX + dx)) << line;
+        // ... and each meets its element of the row shown: base, grade, grit
+        for (int e = 0; e < 3; ++e) {
+            const QString element = QString("Метка1%1%2").arg(k.index + 1).arg(e + 2);
+            auto* box = get<QLabel>("F27181", element.toUtf8().constData());
+            const QRect inWindow(box->mapTo(w, QPoint(0, 0)), box->size());
+            const int x = get<QWidget>("F27181", verticals[e].first)->x();
+            EXPECT_TRUE(x > inWindow.left() && x < inWindow.right()) << element.toStdString();
+            EXPECT_EQ(get<QWidget>("F27181", verticals[e].first)->y(), inWindow.bottom() + 1);
+        }
         const QRect baseFoot = get<QWidget>("F27181", "Строка32")->geometry();
         EXPECT_EQ(baseFoot.left(), foot);
         EXPECT_EQ(baseFoot.right(), tk::tw(k.baseX));
