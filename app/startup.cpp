@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QStyleFactory>
 #include <memory>
@@ -10,12 +11,23 @@
 #include "toolkit/registry.h"
 #include "toolkit/toolkit.h"
 #include "characteristics/marka.h"
+#include "characteristics/klass.h"
+#include "characteristics/skorost.h"
+#include "characteristics/struktura.h"
+#include "characteristics/swjazka.h"
+#include "characteristics/tverdost.h"
 #include "characteristics/zerno.h"
+#include "characteristics/zwuk.h"
+#include "coated/product_windows.h"
 #include "coated/standard_windows.h"
 #include "coated/swod_shkurka.h"
 #include "standards/sootwet.h"
+#include "tools/bars.h"
+#include "tools/heads.h"
+#include "tools/segments.h"
 #include "wheels/designation_examples.h"
 #include "wheels/obozn.h"
+#include "wheels/size_table_windows.h"
 #include "wheels/tip1.h"
 #include "wheels/tip2.h"
 #include "wheels/tip4.h"
@@ -50,11 +62,31 @@ void registerWindows() {
     add<Tip36>(r);
     add<Tip4>(r);
     add<Tip6>(r);
+    add<Tip3>(r);
+    add<Tip5>(r);
+    add<Tip7>(r);
+    add<Tip10>(r);
+    add<Tip11>(r);
+    add<Tip12>(r);
+    add<Tip14>(r);
+    add<Tip23>(r);
+    add<Tip26>(r);
     // Abrasive characteristics.
     add<Marka>(r);
     add<Zerno>(r);
+    add<Tverdost>(r);
+    add<Zwuk>(r);
+    add<Struktura>(r);
+    add<Swjazka>(r);
+    add<Klass>(r);
+    add<Skorost>(r);
     // Other bonded tools.
     add<Tip41>(r);
+    add<Tip_AW>(r);
+    add<Tochn_gol>(r);
+    add<Tip_seg>(r);
+    add<Tip_brus>(r);
+    add<Klass_brus>(r);
     // Coated abrasives.
     add<Swod_shkurka>(r);
     add<F344>(r);
@@ -66,12 +98,22 @@ void registerWindows() {
     add<F13344>(r);
     add<F27181>(r);
     add<F27181a>(r);
+    add<F_list>(r);
+    add<F_disk>(r);
+    add<F_lenta>(r);
+    add<F_bobina>(r);
+    add<F_krug_l>(r);
+    add<F_konus>(r);
     // Correspondence of standards.
     add<sootwet>(r);
 }
 
 void prepareApplication() {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
+    // The style caches the frames it draws under the palette of each control, and every window
+    // built afresh brings new palettes: without a tighter bound the cache would take 10 MB
+    // before it recycles. A megabyte holds what the open windows draw.
+    QPixmapCache::setCacheLimit(1024);
     QApplication::setDesktopFileName("ru.shlifariy.Shlifariy");
     tk::installFontSubstitutes();
     registerWindows();

@@ -28,6 +28,7 @@ constexpr double kLabelGap = 1;      // between a label and the line it stands o
 // Texts that reserve room for the values, so the drawing keeps its scale whatever is shown.
 QString reserveText(const Dimension& d) {
     if (!d.reserve.empty()) return QString::fromUtf8(d.reserve.data(), static_cast<qsizetype>(d.reserve.size()));
+    if (!d.text.empty()) return QString::fromUtf8(d.text.data(), static_cast<qsizetype>(d.text.size()));
     if (d.kind == DimensionKind::Horizontal) return QStringLiteral("ф8888");
     return QStringLiteral("888");
 }
@@ -78,6 +79,7 @@ void SectionDrawing::setDimensions(std::vector<data::Dimension> dimensions) {
         l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(false);
         l->setAttribute(Qt::WA_TranslucentBackground);
+        if (!d.text.empty()) l->setText(QString::fromUtf8(d.text.data(), static_cast<qsizetype>(d.text.size())));
         l->show();
         labels_.push_back(l);
     }

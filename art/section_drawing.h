@@ -25,7 +25,8 @@ public:
 
     // Dimension lines drawn on the section. One transparent, centred QLabel per dimension
     // is created as a child with the dimension's label name as objectName; the window
-    // writes the values into them and sets their font through its own.
+    // writes the values into them and sets their font through its own. A dimension with a
+    // fixed caption has it written into its label here.
     void setDimensions(std::vector<data::Dimension> dimensions);
     const std::vector<data::Dimension>& dimensions() const { return dimensions_; }
 

@@ -15,8 +15,9 @@ namespace {
 constexpr Vertex t1[] = {{16, 0}, {50, 0}, {50, 28}, {16, 28}};
 // 2: cylinder ring, wall W = 0.12 D
 constexpr Vertex t2[] = {{38, 0}, {50, 0}, {50, 44}, {38, 44}};
-// 3: taper on one side, from the flat of diameter J down to the rim width U
-constexpr Vertex t3[] = {{12, 0}, {50, 0}, {50, 8}, {26, 30}, {12, 30}};
+// 3: taper on one side, from the flat of diameter J down to the rim width U; the flat is
+// recessed round the bore (diameter P, depth F)
+constexpr Vertex t3[] = {{12, 0}, {50, 0}, {50, 8}, {26, 30}, {18, 30}, {18, 24}, {12, 24}};
 // 4: taper on both sides at the rim, rim width U
 constexpr Vertex t4[] = {{14, 0}, {36, 0}, {50, 9}, {50, 19}, {36, 28}, {14, 28}};
 // 5: recess on one side, diameter P, depth F

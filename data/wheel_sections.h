@@ -110,6 +110,9 @@ struct Dimension {
     // The widest text the label must have room for; empty: a diameter of four digits
     // across, three digits otherwise.
     std::string_view reserve = {};
+    // A fixed caption of the label (the letter that names the size in a table); the drawing
+    // writes it itself. Empty: the window writes the value.
+    std::string_view text = {};
 };
 
 // The type 1 drawing of the dimension window: the bore above the section (Метка5),

@@ -1,12 +1,17 @@
 // Opens windows through the registry and saves what a user would see as PNG files, so every
-// window can be looked at. Set QT_SCALE_FACTOR=2 for a high-density screen.
+// window can be looked at. Set QT_SCALE_FACTOR=2 for a high-density screen. A window with
+// scroll bars is saved once more with every bar at its maximum (<name>-max.png).
 //
 //   screenshots <dir> [Window ...]     all registered windows when none is named
+//   screenshots <dir> Window:List=i   the window after entry i of its drop-down List was chosen
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QRegularExpression>
+#include <QScrollBar>
 
 #include "app/startup.h"
+#include "toolkit/lists.h"
 #include "toolkit/registry.h"
 
 int main(int argc, char** argv) {
@@ -20,11 +25,24 @@ int main(int argc, char** argv) {
     QStringList names;
     for (int i = 2; i < argc; ++i) names << QString::fromLocal8Bit(argv[i]);
     if (names.isEmpty()) names = tk::Registry::instance().names();
-    for (const QString& name : names) {
+    for (const QString& arg : names) {
+        const QString name = arg.section(':', 0, 0);
         QWidget* w = tk::show(name);
         if (!w) continue;
+        QString file = name;
+        if (const QString choice = arg.section(':', 1); !choice.isEmpty()) {
+            auto* list = w->findChild<tk::ComboBox*>(choice.section('=', 0, 0));
+            if (!list) continue;
+            list->setListIndex(choice.section('=', 1).toInt());
+            file += "-" + choice.section('=', 0, 0) + "-" + choice.section('=', 1);
+        }
         QCoreApplication::processEvents();
-        w->grab().save(dir + "/" + name + ".png");
+        w->grab().save(dir + "/" + file + ".png");
+        const auto bars = w->findChildren<QScrollBar*>(QRegularExpression("^ВСкролинг"));
+        if (bars.isEmpty()) continue;
+        for (QScrollBar* bar : bars) bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        w->grab().save(dir + "/" + file + "-max.png");
     }
     deleteWindows();
     return 0;

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <algorithm>
 #include <numeric>
 
 #include "toolkit/lists.h"
@@ -122,6 +123,22 @@ bool Grid::event(QEvent* e) {
         p.drawLine(0, 0, 0, height() - 1);
     }
     return done;
+}
+
+void Grid::paintEvent(QPaintEvent* e) {
+    QTableWidget::paintEvent(e);
+    // With the headers hidden, the table view leaves the left pixel column of a cell merged
+    // down from the first row outside its clip, so the first row's grid line pokes a one-pixel
+    // tick into it: paint that pixel over with the cell's background.
+    if (!showGrid() || rowCount() < 2) return;
+    QPainter p(viewport());
+    const int y = rowViewportPosition(0) + rowHeight(0) - 1;
+    for (int c = 0; c < columnCount(); c += std::max(1, columnSpan(0, c))) {
+        if (rowSpan(0, c) < 2) continue;
+        const QTableWidgetItem* it = item(0, c);
+        const QBrush bg = it && it->background().style() != Qt::NoBrush ? it->background() : palette().base();
+        p.fillRect(QRect(columnViewportPosition(c), y, 1, 1), bg);
+    }
 }
 
 void Grid::updateGeometries() {

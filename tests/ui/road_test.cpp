@@ -2,7 +2,9 @@
 // Swod -> grinding wheel designation -> wheel types -> type 1 dimensions.
 #include <QAbstractButton>
 #include <QLabel>
+#include <QScrollBar>
 
+#include "toolkit/grid.h"
 #include "toolkit/lists.h"
 #include "art/section_drawing.h"
 #include "tests/ui/support.h"
@@ -72,4 +74,31 @@ TEST_F(RoadTest, FromTheWheelTypesToTheDimensionsOfATypeAndFromTheCuttingOffWhee
     ASSERT_NE(d41, nullptr);
     ui::clickEntry(d41, " (356)");
     EXPECT_EQ(ui::find<QLabel>("Tip41", "Метка4")->text(), "ф356");
+}
+
+// The same road to a type whose sizes are a table: the user scrolls to its largest wheel.
+TEST_F(RoadTest, FromTheMainWindowToTheSizeTableOfAType5Wheel) {
+    ASSERT_NE(tk::show("Swod"), nullptr);
+    QTest::mouseClick(ui::find<QAbstractButton>("Swod", "Комманда1"), Qt::LeftButton);
+    QTest::mouseClick(ui::find<QAbstractButton>("Primer", "Комманда1"), Qt::LeftButton);
+
+    auto* types = ui::find<tk::ComboBox>("Obozn", "Комбо1");
+    ASSERT_NE(types, nullptr) << "the wheel types are open";
+    ui::choose(types, types->findText("  5"));
+    EXPECT_EQ(ui::find<art::SectionDrawing>("Obozn", "Рисунок1")->type(), 5);
+    auto* dimensions = ui::find<QAbstractButton>("Obozn", "Комманда2");
+    EXPECT_EQ(dimensions->text(), "Размеры кругов 5 типа");
+    QTest::mouseClick(dimensions, Qt::LeftButton);
+
+    auto* bar = ui::find<QScrollBar>("Tip5", "ВСкролинг1");
+    auto* table = ui::find<tk::Grid>("Tip5", "Изображение1");
+    ASSERT_TRUE(bar && table) << "the type 5 sizes are open";
+    EXPECT_EQ(table->cellText(0, 0), "10");
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_End);
+    const int last = table->rowCount() - 1;
+    EXPECT_EQ(table->cellText(last, 0), "600");
+    EXPECT_EQ(table->cellText(last, 1), "80");
+    const int bottom = table->y() + table->rowViewportPosition(last) + table->rowHeight(last);
+    EXPECT_LE(bottom, ui::find<QWidget>("Tip5", "Рисунок1")->height()) << "the last row is in view";
 }

@@ -269,8 +269,9 @@ TEST_F(StandardWindows, NothingIsCutOrOverlaps) {
             if (!c->isVisibleTo(w) || c->objectName().startsWith("qt_")) continue;
             const std::string name = where + " " + c->objectName().toStdString();
             const QRect inWindow(c->mapTo(w, QPoint(0, 0)), c->size());
-            if (!c->parentWidget() || c->parentWidget()->objectName() != "Рисунок1")
-                EXPECT_TRUE(w->rect().contains(inWindow)) << name << " leaves the window " << c->metaObject()->className();
+            if (!c->parentWidget() || c->parentWidget()->objectName() != "Рисунок1") {
+                EXPECT_TRUE(w->rect().contains(inWindow)) << name << " leaves the window";
+            }
             if (auto* label = qobject_cast<QLabel*>(c)) {
                 if (label->text().isEmpty()) continue;
                 const int air = label->frameShape() == QFrame::Box ? 2 : 0;

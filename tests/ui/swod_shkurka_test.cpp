@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <map>
 
-#include "app/startup.h"
 #include "toolkit/lists.h"
 #include "toolkit/widgets.h"
 #include "tests/ui/support.h"
@@ -45,10 +44,7 @@ protected:
         built.clear();
         for (const char* name : names) tk::Registry::instance().add(name, [name] { return new Probe(name); });
     }
-    void TearDown() override {
-        ui::WindowTest::TearDown();
-        registerWindows();  // the program's own windows take their names back
-    }
+    ui::ScopedRegistry registry_;  // the program's own windows take their names back, and only they
 };
 
 }  // namespace

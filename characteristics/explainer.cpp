@@ -1,0 +1,72 @@
+#include "characteristics/explainer.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+namespace explainer {
+
+QWidget* holder(QWidget* window, std::string_view frame) {
+    if (frame.empty()) return window;
+    QWidget* w = window->findChild<QWidget*>(tk::qs(frame));
+    return w ? w : window;
+}
+
+QFont fontOf(double points) { return tk::sansSerif(points); }
+
+void build(QWidget* window, const Parts& parts) {
+    for (const auto& f : parts.frames) families::frame(window, f);
+    for (const auto& l : parts.labels) label(window, l);
+    for (const auto& t : parts.texts) textBox(window, t);
+}
+
+void paintFrames(QWidget* window, std::span<const families::FrameDesign> frames) {
+    for (const auto& f : frames)
+        if (f.background.isValid())
+            if (auto* frame = window->findChild<QGroupBox*>(tk::qs(f.name))) tk::setBackground(frame, f.background);
+}
+
+QLabel* label(QWidget* window, const LabelDesign& d) {
+    QLabel* l = tk::label(holder(window, d.frame), tk::qs(d.name), tk::qs(d.text), d.place.px(), d.align);
+    if (d.points > 0) l->setFont(fontOf(d.points));
+    if (d.look != Look::Plain) {
+        l->setFrameShape(QFrame::Box);
+        l->setFrameShadow(QFrame::Plain);
+        l->setLineWidth(1);
+        // Cells on a lattice overlap their neighbours by a pixel so the borders make single lines.
+        l->resize(l->width() + 1, l->height() + 1);
+    }
+    if (d.look == Look::Cell) tk::setBackground(l, tk::sysColor(tk::Sys::WindowBackground));
+    if (d.colour.isValid()) tk::setForeground(l, d.colour);
+    return l;
+}
+
+QPlainTextEdit* textBox(QWidget* window, const TextBoxDesign& d) {
+    auto* box = new QPlainTextEdit(holder(window, d.frame));
+    box->setObjectName(tk::qs(d.name));
+    box->setGeometry(d.place.px());
+    if (d.points > 0) box->setFont(fontOf(d.points));
+    box->setVerticalScrollBarPolicy(d.scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setTabChangesFocus(true);
+    if (!d.border) box->setFrameShape(QFrame::NoFrame);
+    box->document()->setDocumentMargin(2);
+    if (d.colour.isValid()) {
+        QPalette p = box->palette();
+        p.setColor(QPalette::Text, d.colour);
+        box->setPalette(p);
+    }
+    setText(box, d.text);
+    tk::installFiltr(box);
+    return box;
+}
+
+void setText(QPlainTextEdit* box, std::string_view text) {
+    QString shown = tk::qs(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // A final line break opens no empty line of its own.
+    if (shown.endsWith('\n')) shown.chop(1);
+    box->setPlainText(shown);
+}
+
+}  // namespace explainer
