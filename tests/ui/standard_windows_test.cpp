@@ -120,6 +120,15 @@ TEST_F(StandardWindows, ReachedFromTheOverviewByTheChosenStandard) {
         ASSERT_NE(w, nullptr) << windows[i];
         EXPECT_TRUE(w->isVisible()) << windows[i];
     }
+    // and, once closed, from a product window's standard button, with its defaults again
+    ui::choose(get<tk::ComboBox>("F27181", "Комбо1"), 3);
+    tk::Registry::instance().find("F27181")->close();
+    ui::settle();
+    ASSERT_EQ(tk::Registry::instance().find("F27181"), nullptr);
+    tk::show("F_lenta");
+    QTest::mouseClick(get<QPushButton>("F_lenta", "Комманда4"), Qt::LeftButton);
+    ASSERT_NE(tk::Registry::instance().find("F27181"), nullptr);
+    EXPECT_EQ(get<tk::ComboBox>("F27181", "Комбо1")->listIndex(), 0);
 }
 
 TEST_F(StandardWindows, RollSizesScrollFortyFiveTwipsAStep) {
