@@ -19,6 +19,7 @@
 #include "characteristics/zerno.h"
 #include "characteristics/zwuk.h"
 #include "coated/product_windows.h"
+#include "coated/standard_windows.h"
 #include "coated/swod_shkurka.h"
 #include "standards/sootwet.h"
 #include "tools/bars.h"
@@ -88,6 +89,15 @@ void registerWindows() {
     add<Klass_brus>(r);
     // Coated abrasives.
     add<Swod_shkurka>(r);
+    add<F344>(r);
+    add<F5009>(r);
+    add<F5009a>(r);
+    add<F6456>(r);
+    add<F6456a>(r);
+    add<F10054>(r);
+    add<F13344>(r);
+    add<F27181>(r);
+    add<F27181a>(r);
     add<F_list>(r);
     add<F_disk>(r);
     add<F_lenta>(r);
