@@ -63,7 +63,7 @@ constexpr SectionButton kSections[] = {
 
 }  // namespace
 
-Swod::Swod() : tk::Window({"Swod", "Шлифарий", 6645, 5760, tk::Place::ScreenCentre, true}) {
+Swod::Swod() : tk::Window({"Swod", "Шлифарий", 6645, 5760, tk::Place::ScreenCentre, true, {}, false}) {
     // The button pictures are rendered on a worker while the window is being built.
     std::vector<tk::PictureJob> pictures;
     const qreal dpr = qApp->devicePixelRatio();

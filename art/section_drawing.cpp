@@ -65,6 +65,7 @@ QSize SectionDrawing::sizeHint() const { return {155, 110}; }
 
 void SectionDrawing::setType(int type) {
     type_ = type;
+    setAccessibleName(QString("Сечение круга типа %1").arg(type));
     layoutLabels();
     update();
 }

@@ -166,6 +166,11 @@ DesignationRow::DesignationRow(QWidget* parent, const RowLayout& e) : parent_(pa
         explained[x.element].push_back(r);
     }
 
+    // A screen reader names each element by what explains it: "Зернистость: 10-П".
+    for (const Explainer& x : e.explainers)
+        if (tk::ClickLabel* l = labels[x.element]; l && l->accessibleName().isEmpty())
+            l->setAccessibleName(qs(x.caption).simplified() + ": " + l->text());
+
     // Leaders: one per explainer, from under the element; an element with two explainers sends
     // the leader of the one further left from the left third of its box.
     for (auto& [name, list] : explained) {

@@ -73,7 +73,10 @@ int main(int argc, char** argv) {
         const double perCycle = static_cast<double>(resident1 - resident0) / (cycles - middle);
         const double heapPerCycle = static_cast<double>(heap1 - heap0) / (cycles - middle);
         std::printf("%-14s resident %8.1f, heap %8.1f bytes per cycle\n", qPrintable(name), perCycle, heapPerCycle);
-        grew = grew || perCycle > limit;
+        // Under AddressSanitizer the allocator is its own (no heap figure) and the resident size
+        // swings with its quarantine: there LeakSanitizer at the end is the check.
+        const bool sanitizerAllocator = heap0 == 0 && heap1 == 0;
+        grew = grew || (!sanitizerAllocator && (heapPerCycle > limit || perCycle > limit));
     }
     // For a heap profiler: end here, so that what is still held counts as not freed.
     if (qEnvironmentVariableIsSet("SHL_CYCLES_QUICK_EXIT")) std::_Exit(grew ? 1 : 0);

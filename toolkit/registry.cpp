@@ -1,5 +1,7 @@
 #include "registry.h"
 
+#include "toolkit/accessibility.h"
+
 #include <QApplication>
 #include <QThread>
 
@@ -40,6 +42,7 @@ Window* Registry::show(const QString& name) {
     w->setAttribute(Qt::WA_DeleteOnClose, true);
     open_[name] = w;
     w->load();
+    nameForScreenReader(w);
     if (ending_) return nullptr;
     w->place();
     w->show();

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QScreen>
 
 #include "registry.h"
@@ -47,6 +48,14 @@ void Window::place() {
     QRect r(QPoint(0, 0), size());
     r.moveCenter(area.center());
     move(r.topLeft());
+}
+
+void Window::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && design_.escapeCloses) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 QString arrayName(const QString& name, int i) { return QString("%1(%2)").arg(name).arg(i); }

@@ -15,6 +15,7 @@ struct WindowDesign {
     Place place = Place::Default;
     bool minimise = true;    // minimise button present
     QString owner = {};      // for Place::OwnerCentre: the window whose centre is used
+    bool escapeCloses = true;  // Escape closes the window (not the main one)
 };
 
 class Window : public QWidget {
@@ -31,6 +32,8 @@ public:
     const WindowDesign& design() const { return design_; }
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
     // Client height in pixels above which the design's controls start (a menu bar, if any).
     int clientTop() const { return clientTop_; }
     void setClientTop(int px);
