@@ -14,6 +14,16 @@ ListBox::ListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
     });
 }
 
+// A list without a selection stays without one when it takes the focus (Qt would make the
+// first entry current, which would count as a choice nobody made).
+void ListBox::focusInEvent(QFocusEvent* e) {
+    const bool none = currentRow() < 0;
+    fromCode_ = true;
+    QListWidget::focusInEvent(e);
+    if (none && currentRow() >= 0) setCurrentRow(-1);
+    fromCode_ = false;
+}
+
 void ListBox::addItem(const QString& text) { QListWidget::addItem(text); }
 
 void ListBox::addItems(const std::vector<std::string_view>& entries) {

@@ -30,6 +30,7 @@ signals:
 
 protected:
     void keyboardSearch(const QString&) override {}
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
     bool fromCode_ = false;

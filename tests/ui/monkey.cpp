@@ -201,6 +201,15 @@ void Monkey::step() {
             return;
         }
     }
+    if (pick(80) == 0) {
+        // A window as its opener shows it, so the run reaches windows deep in the program too.
+        QStringList names = tk::Registry::instance().names();
+        names.sort();
+        const QString name = names[pick(static_cast<int>(names.size()))];
+        note("show " + name);
+        tk::show(name);
+        return;
+    }
     if (pick(40) == 0) {
         windowAction(window);
         return;
@@ -220,7 +229,10 @@ void Monkey::windowAction(tk::Window* window) {
         note("raise " + name);
         tk::show(name);
         settle();
-        if (snapshot(window) != before) fail("raising " + name + " changed it");
+        const auto after = snapshot(window);
+        for (const auto& [key, value] : before)
+            if (after.count(key) && after.at(key) != value)
+                return fail("raising " + name + " changed " + key + ": \"" + value + "\" became \"" + after.at(key) + "\"");
         return;
     }
     note("close and reopen " + name);

@@ -117,6 +117,21 @@ TEST(ListBox, UserSelectionRaisesClickAndTypingSelectsNothing) {
     EXPECT_EQ(clicks.count(), 2);
 }
 
+// Taking the focus (Tab, a window raised) chooses nothing in a list without a selection.
+TEST(ListBox, FocusChoosesNothing) {
+    tk::ListBox list;
+    list.addItems({"  10", "  12"});
+    int clicks = 0;
+    QObject::connect(&list, &tk::ListBox::clicked, [&] { ++clicks; });
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&list, &focus);
+    EXPECT_EQ(list.listIndex(), -1);
+    EXPECT_EQ(clicks, 0);
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.listIndex(), 0) << "the arrow key still chooses";
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(ComboBox, AssigningTextRaisesNothingSelectingRaisesClick) {
     tk::ComboBox combo(nullptr, "Комбо1");
     combo.addItems({"Абразив", "Бакелит", "Гранат"});
