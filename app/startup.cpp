@@ -110,10 +110,11 @@ void registerWindows() {
 
 void prepareApplication() {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    // The style caches the frames it draws under the palette of each control, and every window
-    // built afresh brings new palettes: without a tighter bound the cache would take 10 MB
-    // before it recycles. A megabyte holds what the open windows draw.
-    QPixmapCache::setCacheLimit(1024);
+    // The style would cache the frames it draws under the palette of each control; every window
+    // built afresh brings new palettes, and small frames cost the cache almost nothing against its
+    // byte limit, so the cache grew with every window opened (2-5 KB each, found by the open/close
+    // cycles) and nothing bounded it. Drawing them directly gives the same pixels.
+    QPixmapCache::setCacheLimit(0);
     QApplication::setDesktopFileName("ru.shlifariy.Shlifariy");
     tk::installFontSubstitutes();
     registerWindows();

@@ -65,11 +65,9 @@ int main(int argc, char** argv) {
     for (const QString& name : names) {
         if (name == "Swod") continue;
         for (int i = 0; i < 100; ++i) cycle(name);
-        // The style's pixmap cache is bounded (see start-up); it is emptied before each reading,
-        // so what is measured is what else a window leaves behind. Growth is taken over the
-        // second half of the cycles after the first hundred, once whatever fills up has filled.
+        // Growth is taken over the second half of the cycles after the first hundred, once
+        // whatever fills up has filled.
         auto reading = [] {
-            QPixmapCache::clear();
             malloc_trim(0);
             return std::pair{residentBytes(), heapBytes()};
         };
