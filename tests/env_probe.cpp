@@ -135,11 +135,13 @@ int checkLabels(QWidget* window) {
         } else {
             text = inkOf(l, room);
         }
-        if (text.isEmpty() || l->contentsRect().contains(text)) continue;
+        // The label paints its whole rectangle less its frame; margins are its own room too.
+        const QRect painted = l->rect().adjusted(l->frameWidth(), l->frameWidth(), -l->frameWidth(), -l->frameWidth());
+        if (text.isEmpty() || painted.contains(text)) continue;
         say(QString("clipped: %1/%2 text at %3,%4 %5x%6 in %7x%8 \"%9\"")
                 .arg(window->objectName(), l->objectName())
                 .arg(text.x()).arg(text.y()).arg(text.width()).arg(text.height())
-                .arg(l->contentsRect().width()).arg(l->contentsRect().height())
+                .arg(painted.width()).arg(painted.height())
                 .arg(QString(l->text()).replace('\n', "\\n")));
     }
     return checked;
