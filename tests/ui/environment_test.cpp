@@ -118,15 +118,18 @@ TEST(Environment, MailLinkStaysSilentWithoutAHandler) {
     EXPECT_TRUE(r.out.contains("mail clicked; windows: Avtor Swod")) << r.out.join('\n').toStdString();
 }
 
-TEST(Environment, EveryLabelFitsAtDoubleScale) {
-    auto env = base();
-    env.insert("QT_SCALE_FACTOR", "2");
-    const Outcome r = runProbe(env, "scale", "labels");
-    expectClean(r);
-    const QStringList clipped = r.out.filter("clipped: ");
-    EXPECT_TRUE(clipped.isEmpty()) << clipped.join('\n').toStdString();
-    EXPECT_FALSE(r.out.filter("labels checked: ").isEmpty());
-    EXPECT_TRUE(r.out.filter("not shown: ").isEmpty()) << r.out.join('\n').toStdString();
+TEST(Environment, EveryLabelFitsAtNormalAndDoubleScale) {
+    for (const char* scale : {"1", "2"}) {
+        SCOPED_TRACE(scale);
+        auto env = base();
+        env.insert("QT_SCALE_FACTOR", scale);
+        const Outcome r = runProbe(env, QString("scale-%1").arg(scale), "labels");
+        expectClean(r);
+        const QStringList clipped = r.out.filter("clipped: ");
+        EXPECT_TRUE(clipped.isEmpty()) << clipped.join('\n').toStdString();
+        EXPECT_FALSE(r.out.filter("labels checked: ").isEmpty());
+        EXPECT_TRUE(r.out.filter("not shown: ").isEmpty()) << r.out.join('\n').toStdString();
+    }
 }
 
 TEST(Environment, OfTwentyCopiesStartedAtOnceOneShowsTheMainWindow) {
