@@ -118,8 +118,8 @@ TEST(Environment, MailLinkStaysSilentWithoutAHandler) {
     EXPECT_TRUE(r.out.contains("mail clicked; windows: Avtor Swod")) << r.out.join('\n').toStdString();
 }
 
-TEST(Environment, EveryLabelFitsAtNormalAndDoubleScale) {
-    for (const char* scale : {"1", "2"}) {
+TEST(Environment, EveryLabelFitsAtWholeAndFractionalScales) {
+    for (const char* scale : {"1", "1.5", "2"}) {
         SCOPED_TRACE(scale);
         auto env = base();
         env.insert("QT_SCALE_FACTOR", scale);
