@@ -80,6 +80,7 @@ void SectionDrawing::setDimensions(std::vector<data::Dimension> dimensions) {
         l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(false);
         l->setAttribute(Qt::WA_TranslucentBackground);
+        l->setContentsMargins(1, 1, 1, 1);
         if (!d.text.empty()) l->setText(QString::fromUtf8(d.text.data(), static_cast<qsizetype>(d.text.size())));
         l->show();
         labels_.push_back(l);
@@ -240,7 +241,11 @@ void SectionDrawing::layoutLabels() const {
             const QPointF m = pl.map(d.from);
             r = QRectF(m.x(), m.y() - h, w, h);
         }
-        const QRect geom(static_cast<int>(std::lround(r.left())), static_cast<int>(std::lround(r.top())), w, h);
+        // A pixel of room round the font's box (the label's margin): at a high pixel density the
+        // letters' smoothed edges (the stem of "ф", the bar of "T") reach past it. The text stays
+        // where the box puts it.
+        const QRect geom(static_cast<int>(std::lround(r.left())) - 1, static_cast<int>(std::lround(r.top())) - 1,
+                         w + 2, h + 2);
         if (l->geometry() != geom) l->setGeometry(geom);
     }
 }

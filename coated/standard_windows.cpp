@@ -252,7 +252,7 @@ const std::array<ExplainerSpec, 10> kExplainers5009{{
     {"Метка10", Kind::Label, "Марка ткани", {120, 2400, 2250, 270}, c::kBase, {}, kClothJoin5009},
     {"Комманда1", Kind::Button, kGradeButton, {120, 2730, 2850, 285}, c::kGrade, "Marka", kGradeJoin5009},
     {"Комманда2", Kind::Button, "Зернистость", {120, 3075, 3570, 285}, c::kGrit, "Zerno", kGritJoin5009},
-    {"Метка11", Kind::Label, " Электрокорунд:  125 - М40\n  Монокорунд:        50 - 6", {120, 3420, 3570, 420}, c::kGrit,
+    {"Метка11", Kind::Label, " Электрокорунд:  125 - М40\n  Монокорунд:        50 - 6", {120, 3420, 3570, 480}, c::kGrit,
      {}, {}, Joint::Down, kTopLeft},
     {"Метка12", Kind::Label, "Связка", {4080, 1290, 720, 270}, c::kBond, {}, kBondJoin5009},
     {"Метка13", Kind::Label,

@@ -258,6 +258,9 @@ DesignationWindow::DesignationWindow(const Example& e)
         l->setObjectName(qs(note.name));
         l->setWordWrap(true);
         l->setAlignment(alignment(note.align));
+        // A pixel off the edge it is set against: at a high pixel density the last letter's
+        // smoothed edge reaches past its advance and would be cut.
+        if (note.align == Align::Right) l->setIndent(1);
         tk::setForeground(l, note.colour);
         l->setGeometry(twips(note.xTw, note.yTw, note.widthTw, note.heightTw));
     }

@@ -62,6 +62,9 @@ sootwet::sootwet() : tk::Window({"sootwet", "Соответствие станд
             label(frames_[0], c == 1 ? "Метка2" : "Метка3", heads[c - 1], {}, Qt::AlignHCenter | Qt::AlignBottom);
         const int left = viewport.x() + grit_->viewport()->x() + grit_->columnViewportPosition(c);
         head->setGeometry(left, tw(240), grit_->columnWidth(c), viewport.y() - tw(240) - tw(30));
+        // A pixel over the bottom edge: at fractional scales the letters below the line would
+        // otherwise lose their smoothed lower edge.
+        head->setContentsMargins(0, 0, 0, 1);
     }
 
     // Right part, top: grade and bond one above the other, hardness beside them.

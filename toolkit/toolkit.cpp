@@ -182,7 +182,12 @@ void msgBox(const QString& text, const QString& title) {
 
 bool openUrl(const QUrl& url) {
     if (urlHandler()) return urlHandler()(url);
-    return QDesktopServices::openUrl(url);
+    // A desktop without a handler for the URL has the platform write a warning; the failure
+    // stays silent, on the error output too.
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const bool went = QDesktopServices::openUrl(url);
+    qInstallMessageHandler(previous);
+    return went;
 }
 
 void setUrlHandler(std::function<bool(const QUrl&)> handler) { urlHandler() = std::move(handler); }
