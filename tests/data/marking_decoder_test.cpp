@@ -1,0 +1,146 @@
+#include "data/marking_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using data::MarkingPart;
+using P = MarkingPart;
+
+// Elements as read, joined by "|", and their parts in order.
+struct Case {
+    const char* marking;
+    const char* elements;
+    std::vector<MarkingPart> parts;
+};
+
+std::string joined(const data::DecodedMarking& m) {
+    std::string s;
+    for (const auto& e : m.elements) s += (s.empty() ? "" : "|") + e.text;
+    return s;
+}
+
+std::vector<MarkingPart> parts(const data::DecodedMarking& m) {
+    std::vector<MarkingPart> out;
+    for (const auto& e : m.elements) out.push_back(e.part);
+    return out;
+}
+
+TEST(MarkingDecoder, SplitsMarkingsIntoTheirElements) {
+    const Case cases[] = {
+        // The designation examples of the program.
+        {"1 500x50x305 24A 10-П С2 7 К5 35 м/с А 1 кл. ГОСТ 2424-83",
+         "1 500x50x305|24A|10-П|С2|7|К5|35 м/с|А|1 кл.|ГОСТ 2424-83",
+         {P::TypeSize, P::Grade, P::Grit, P::Hardness, P::Structure, P::Bond, P::Speed, P::Accuracy, P::Unbalance,
+          P::Standard}},
+        {"41 400x4,0x32 14A 80-Н 41-43 BF M 80 м/с 2 кл. ГОСТ 21963-2002",
+         "41 400x4,0x32|14A|80-Н|41-43|BF|M|80 м/с|2 кл.|ГОСТ 21963-2002",
+         {P::TypeSize, P::Grade, P::Grit, P::SoundIndex, P::Bond, P::Purpose, P::Speed, P::Unbalance, P::Standard}},
+        {"AW 8x10 24A 25-Н СТ1 6 К А 35 м/с ГОСТ 2447-82", "AW 8x10|24A|25-Н|СТ1|6|К|А|35 м/с|ГОСТ 2447-82",
+         {P::TypeSize, P::Grade, P::Grit, P::Hardness, P::Structure, P::Bond, P::Accuracy, P::Speed, P::Standard}},
+        {"5С 100х40х200 14A 40-Н С1 - 33 6 Б А ГОСТ 2464-82", "5С 100х40х200|14A|40-Н|С1 - 33|6|Б|А|ГОСТ 2464-82",
+         {P::TypeSize, P::Grade, P::Grit, P::Hardness, P::Structure, P::Bond, P::Accuracy, P::Standard}},
+        {"БП 20х16х150 63С 6-Н С2-33 7 Б А ГОСТ 2456-82", "БП 20х16х150|63С|6-Н|С2-33|7|Б|А|ГОСТ 2456-82",
+         {P::TypeSize, P::Grade, P::Grit, P::Hardness, P::Structure, P::Bond, P::Accuracy, P::Standard}},
+        // Omitted and reordered elements, as people write them.
+        {"1 400х40х127 25А 40 СТ1 К 35м/с", "1 400х40х127|25А|40|СТ1|К|35м/с",
+         {P::TypeSize, P::Grade, P::Grit, P::Hardness, P::Bond, P::Speed}},
+        {"24А 1 500х50х305 С2 40 К5", "24А|1 500х50х305|С2|40|К5", {P::Grade, P::TypeSize, P::Hardness, P::Grit, P::Bond}},
+        {"25а м40 см2 ", "25а|м40|см2", {P::Grade, P::Grit, P::Hardness}},
+        // Old type designations; tolerant separators and spacing.
+        {"ПП 250х25х76 24А 40 СМ2 К", "ПП 250х25х76|24А|40|СМ2|К", {P::TypeSize, P::Grade, P::Grit, P::Hardness, P::Bond}},
+        {"чц 100 × 50 × 20", "чц 100×50×20", {P::TypeSize}},
+        {"1  500*50*305   ГОСТ2424-83", "1 500*50*305|ГОСТ2424-83", {P::TypeSize, P::Standard}},
+        // Malformed input: the unread piece stays in place, the rest is decoded.
+        {"1 500x50x305 Q7 24А", "1 500x50x305|Q7|24А", {P::TypeSize, P::Unknown, P::Grade}},
+        {"ГОСТ 9999-99 С9", "ГОСТ 9999-99|С9", {P::Unknown, P::Unknown}},
+        {"x x 500x 10-Z", "x|x|500x10-Z", {P::Unknown, P::Unknown, P::Unknown}},
+        {"", "", {}},
+        {"   ", "", {}},
+        {"\xFF\xFE 24А", "\xEF\xBF\xBD\xEF\xBF\xBD|24А", {P::Unknown, P::Grade}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marking);
+        const auto m = data::decodeMarking(c.marking);
+        EXPECT_EQ(joined(m), c.elements);
+        EXPECT_EQ(parts(m), c.parts);
+    }
+}
+
+TEST(MarkingDecoder, MeaningsComeFromTheTables) {
+    const auto m = data::decodeMarking("1 500x50x305 24A 10-П С2 7 К5 35 м/с А 1 кл. ГОСТ 2424-83");
+    ASSERT_EQ(m.elements.size(), 10u);
+    const char* expected[] = {
+        "Тип 1 — Круг прямого профиля; размеры 500 x 50 x 305 мм",
+        "24А — Электрокорунд белый",
+        "зерно основной фракции 125-100 мкм; повышенное содержание основной фракции, 55 %",
+        "С2 — средний",
+        "структура 7 — объем зерна 46 %",
+        "К5 — Керамическая связка",
+        "35 м/с; без цветной полосы; наибольшая частота вращения для D 500 — 1336 об/мин",
+        "класс точности А (допускает классы неуравновешенности 1 - 2)",
+        "класс неуравновешенности 1",
+        "ГОСТ 2424-83 — Круги шлифовальные. Технические условия.",
+    };
+    for (std::size_t i = 0; i < m.elements.size(); ++i) EXPECT_EQ(m.elements[i].meaning, expected[i]) << i;
+    EXPECT_EQ(m.elements[0].window, "Tip1");
+
+    EXPECT_EQ(data::decodeMarking("ПП 250х25х76").elements[0].meaning,
+              "ПП — обозначение типа до 01.01.90, теперь Тип 1 — Круг прямого профиля; размеры 250 x 25 x 76 мм");
+    EXPECT_EQ(data::decodeMarking("Q7").elements[0].meaning, "не распознано: «Q7»");
+    EXPECT_EQ(data::decodeMarking("41 400x4x32 80 м/с").elements[1].meaning,
+              "80 м/с; полоса красная; наибольшая частота вращения для D 400 — 3819 об/мин");
+}
+
+TEST(MarkingDecoder, ChecksSizesAgainstTheType1Series) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1 500x50x305", "есть в ряду ГОСТ"},
+        {"ПП 250х25х76", "есть в ряду ГОСТ"},
+        {"1 400,0x40x127", "есть в ряду ГОСТ"},
+        {"1 480x50x305", "нет в ряду ГОСТ: нет диаметра D 480; ближайшие D: 450 или 500"},
+        {"1 2000x50x305", "нет в ряду ГОСТ: нет диаметра D 2000; ближайшие D: 1060"},
+        {"1 500x50x127", "нет в ряду ГОСТ: для D 500 отверстие H 203; 305"},
+        {"1 500x45x305", "нет в ряду ГОСТ: для D 500 и H 305 высота T 40 или 50"},
+        {"1 500x300x305", "нет в ряду ГОСТ: для D 500 и H 305 высота T 250"},
+        {"1 500x50", "нет в ряду ГОСТ: у круга типа 1 три размера D x T x H"},
+        {"6 100x50x20", "ряд размеров проверяется для кругов типа 1"},
+        {"24А", ""},
+    };
+    for (const auto& [marking, check] : cases) EXPECT_EQ(data::decodeMarking(marking).sizeCheck, check) << marking;
+}
+
+TEST(MarkingDecoder, MaximumRevolutionsAreRoundedDown) {
+    EXPECT_EQ(data::maxRevolutions(500, 35), 1336);  // 1336.9 by the calculator's formula
+    EXPECT_EQ(data::maxRevolutions(400, 80), 3819);
+    EXPECT_EQ(data::maxRevolutions(0, 35), std::nullopt);
+    EXPECT_EQ(data::maxRevolutions(500, 0), std::nullopt);
+}
+
+TEST(MarkingDecoder, SaysWhetherTheWheelMayRunAtTheSpindleSpeed) {
+    const auto marked = data::decodeMarking("1 500x50x305 24А 40 С2 К5 35 м/с");
+    const auto unmarked = data::decodeMarking("1 500x50x305 24А 40 С2 К5");
+    const auto noSize = data::decodeMarking("24А 40 С2 К5 35 м/с");
+    const std::tuple<const data::DecodedMarking*, const char*, const char*> cases[] = {
+        {&marked, "1336",
+         "Можно: при 1336 об/мин окружная скорость 35,0 м/с (скорость на круге 35 м/с; наибольшая частота вращения "
+         "для D 500 — 1336 об/мин)"},
+        {&marked, "1337",
+         "НЕЛЬЗЯ: при 1337 об/мин окружная скорость 35,0 м/с — выше допустимой (скорость на круге 35 м/с; "
+         "наибольшая частота вращения для D 500 — 1336 об/мин)"},
+        {&marked, "1500",
+         "НЕЛЬЗЯ: при 1500 об/мин окружная скорость 39,3 м/с — выше допустимой (скорость на круге 35 м/с; "
+         "наибольшая частота вращения для D 500 — 1336 об/мин)"},
+        {&unmarked, "1000",
+         "Можно: при 1000 об/мин окружная скорость 26,2 м/с (скорость на круге не указана; наименьшая рабочая "
+         "скорость типа по ГОСТ 30 м/с; наибольшая частота вращения для D 500 — 1145 об/мин)"},
+        {&noSize, "1000", "Нельзя судить: в обозначении нет наружного диаметра D"},
+        {&marked, "12a", "Частота вращения не прочитана: «12a»"},
+        {&marked, "  ", ""},
+    };
+    for (const auto& [m, rpm, verdict] : cases) EXPECT_EQ(data::safetyVerdict(*m, rpm), verdict) << rpm;
+}
+
+}  // namespace
