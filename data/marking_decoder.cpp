@@ -1,8 +1,10 @@
 #include "marking_decoder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "abrasive_grades.h"
 #include "accuracy_classes.h"
@@ -230,10 +232,11 @@ std::optional<TypeRead> readType(std::string_view piece) {
     for (const SegmentType& s : kSegmentTypes)
         if (same(piece, s.entry))
             return TypeRead{"Сегмент шлифовальный " + std::string(trimmed(s.entry)) + " " + std::string(s.name),
-                            "Tip_seg"};
+                            "Tip_seg", {}, false};
     for (const BarType& b : kBarTypes)
         if (same(piece, b.entry))
-            return TypeRead{"Брусок шлифовальный " + std::string(b.entry) + " — " + std::string(b.name), "Tip_brus"};
+            return TypeRead{"Брусок шлифовальный " + std::string(b.entry) + " — " + std::string(b.name), "Tip_brus",
+                            {}, false};
     return std::nullopt;
 }
 
@@ -273,8 +276,9 @@ std::string checkType1(const std::vector<double>& v) {
 
 // ---- Single elements ----
 
-MarkingElement element(std::string text, MarkingPart part, std::string meaning, std::string window = {}) {
-    return {std::move(text), part, std::move(meaning), std::move(window)};
+MarkingElement element(std::string text, MarkingPart part, std::string meaning, std::string window = {},
+                       std::string entry = {}) {
+    return {std::move(text), part, std::move(meaning), std::move(window), std::move(entry)};
 }
 
 std::optional<int> gritIndex(std::string_view sk) {
@@ -303,6 +307,12 @@ std::optional<std::string> hardnessMeaning(std::string_view sk) {
     return std::nullopt;
 }
 
+std::string hardnessEntry(std::string_view sk) {
+    for (const HardnessGrade& g : hardnessGrades)
+        if (skeleton(g.entry) == sk) return std::string(g.entry);
+    return {};
+}
+
 std::string stripeFor(int speed) {
     for (const StripeSpeed& s : stripeSpeeds)
         if (speed <= s.speed) return s.stripe == "без полосы" ? "без цветной полосы" : "полоса " + std::string(s.stripe);
@@ -320,10 +330,12 @@ std::optional<MarkingElement> readHardness(const std::string& text) {
     const std::string grade = dash == std::string::npos ? sk : std::string(trimmed(sk.substr(0, dash)));
     const auto meaning = hardnessMeaning(grade);
     if (!meaning) return std::nullopt;
-    if (dash == std::string::npos) return element(text, MarkingPart::Hardness, *meaning, "Tverdost");
+    if (dash == std::string::npos)
+        return element(text, MarkingPart::Hardness, *meaning, "Tverdost", hardnessEntry(grade));
     const std::string index{trimmed(sk.substr(dash + 1))};
     if (!allDigits(index)) return std::nullopt;
-    return element(text, MarkingPart::Hardness, *meaning + "; звуковой индекс " + index, "Tverdost");
+    return element(text, MarkingPart::Hardness, *meaning + "; звуковой индекс " + index, "Tverdost",
+                   hardnessEntry(grade));
 }
 
 MarkingElement classify(const std::string& text, State& st) {
@@ -338,7 +350,8 @@ MarkingElement classify(const std::string& text, State& st) {
     for (const AbrasiveGrade& g : abrasiveGrades)
         if (skeleton(g.grade) == sk)
             return element(text, MarkingPart::Grade, std::string(g.grade) + " — " +
-                                                         std::string(*materialName(g.grade)), "Marka");
+                                                         std::string(*materialName(g.grade)), "Marka",
+                           std::string(g.grade));
     if (auto h = readHardness(text)) {
         st.hardness = true;
         return *h;
@@ -349,13 +362,14 @@ MarkingElement classify(const std::string& text, State& st) {
         if (skeleton(b.marking) == sk) {
             st.bond = true;
             return element(text, MarkingPart::Bond, std::string(b.marking) + " — " + std::string(b.name) + " связка",
-                           "Swjazka");
+                           "Swjazka", std::string(b.marking));
         }
     // A bond letter alone names the kind of bond ("К" for any ceramic one).
     for (const Bond& b : bonds)
         if (sk.size() == 1 && skeleton(b.marking).starts_with(sk)) {
             st.bond = true;
-            return element(text, MarkingPart::Bond, text + " — " + std::string(b.name) + " связка", "Swjazka");
+            return element(text, MarkingPart::Bond, text + " — " + std::string(b.name) + " связка", "Swjazka",
+                           std::string(b.marking.substr(0, b.marking.find_first_of("0123456789"))));
         }
     if (sk == "BF" || sk == "B" || sk == "RF" || sk == "R") {
         st.bond = true;
@@ -368,7 +382,8 @@ MarkingElement classify(const std::string& text, State& st) {
         const std::string left = sk.substr(0, dash), right = sk.substr(dash + 1);
         if (const auto i = gritIndex(left); i && (right == "B" || right == "П" || right == "H" || right == "Д")) {
             st.grit = true;
-            return element(text, MarkingPart::Grit, gritMeaning(*i, right), "Zerno");
+            return element(text, MarkingPart::Grit, gritMeaning(*i, right), "Zerno",
+                           std::string(trimmed(grits[static_cast<std::size_t>(*i)].entry)));
         }
         if (allDigits(left) && allDigits(right) && left.size() == 2 && right.size() == 2)
             return element(text, MarkingPart::SoundIndex, "звуковой индекс " + left + "-" + right, "Zwuk");
@@ -378,17 +393,19 @@ MarkingElement classify(const std::string& text, State& st) {
     const auto number = wholeNumber(sk);
     if (grit && (!number || (!st.grit && !st.hardness))) {
         st.grit = true;
-        return element(text, MarkingPart::Grit, gritMeaning(*grit, {}), "Zerno");
+        return element(text, MarkingPart::Grit, gritMeaning(*grit, {}), "Zerno",
+                       std::string(trimmed(grits[static_cast<std::size_t>(*grit)].entry)));
     }
     if (number && *number <= 12 && !st.structure && (st.grit || st.hardness)) {
         st.structure = true;
         return element(text, MarkingPart::Structure,
                        "структура " + std::to_string(*number) + " — объем зерна " + structureGrainShare(*number) + " %",
-                       "Struktura");
+                       "Struktura", std::to_string(*number));
     }
     if (grit && !st.grit) {
         st.grit = true;
-        return element(text, MarkingPart::Grit, gritMeaning(*grit, {}), "Zerno");
+        return element(text, MarkingPart::Grit, gritMeaning(*grit, {}), "Zerno",
+                       std::string(trimmed(grits[static_cast<std::size_t>(*grit)].entry)));
     }
     return element(text, MarkingPart::Unknown, "не распознано: «" + text + "»");
 }
@@ -431,7 +448,7 @@ DecodedMarking decodeMarking(std::string_view text) {
     DecodedMarking out;
     const std::vector<std::string> p = pieces(text);
     State st;
-    std::vector<std::size_t> speedElements;
+    std::vector<std::pair<std::size_t, int>> speedElements;  // element and its speed
     for (std::size_t i = 0; i < p.size(); ++i) {
         const std::string sk = skeleton(p[i]);
         const std::string nextSk = i + 1 < p.size() ? skeleton(p[i + 1]) : std::string{};
@@ -447,13 +464,14 @@ DecodedMarking decodeMarking(std::string_view text) {
             continue;
         }
         // Speed: "35 м/с" or "35м/с".
-        const bool speedJoined = sk.size() > 3 && isSpeedUnit(sk.substr(sk.size() - 3)) && allDigits(sk.substr(0, sk.size() - 3));
-        if ((allDigits(sk) && isSpeedUnit(nextSk)) || speedJoined) {
+        const bool speedJoined = sk.size() > 3 && isSpeedUnit(sk.substr(sk.size() - 3)) &&
+                                 wholeNumber(sk.substr(0, sk.size() - 3));
+        if ((wholeNumber(sk) && isSpeedUnit(nextSk)) || speedJoined) {
             const std::string typed = speedJoined ? p[i] : p[i] + " " + p[i + 1];
             const int v = *wholeNumber(speedJoined ? sk.substr(0, sk.size() - 3) : sk);
             if (!speedJoined) ++i;
             out.speed = v;
-            speedElements.push_back(out.elements.size());
+            speedElements.push_back({out.elements.size(), v});
             out.elements.push_back(element(typed, MarkingPart::Speed, std::to_string(v) + " м/с", "Skorost"));
             continue;
         }
@@ -477,6 +495,7 @@ DecodedMarking decodeMarking(std::string_view text) {
                 out.elements.push_back(element(p[i] + " " + p[i + 1], MarkingPart::TypeSize,
                                                type->meaning + "; размеры " + dims + " мм", type->window));
                 if (type->wheel) out.diameter = v[0];
+                out.sizes = v;
                 out.typeNumber = type->number;
                 out.sizeCheck = type->number == 1 ? checkType1(v) : "ряд размеров проверяется для кругов типа 1";
                 ++i;
@@ -488,6 +507,7 @@ DecodedMarking decodeMarking(std::string_view text) {
             for (double d : *v) dims += (dims.empty() ? "" : " x ") + sizeText(d);
             out.elements.push_back(element(p[i], MarkingPart::TypeSize, "тип не указан; размеры " + dims + " мм", "Obozn"));
             out.diameter = (*v)[0];
+            out.sizes = *v;
             out.sizeCheck = "тип не указан: ряд размеров не проверен";
             continue;
         }
@@ -515,14 +535,80 @@ DecodedMarking decodeMarking(std::string_view text) {
         out.elements.push_back(classify(p[i], st));
     }
     // The speed's meaning needs D, which may come anywhere in the marking.
-    for (std::size_t k : speedElements) {
+    for (const auto& [k, speed] : speedElements) {
         MarkingElement& e = out.elements[k];
-        e.meaning += "; " + stripeFor(*out.speed);
+        e.meaning += "; " + stripeFor(speed);
         if (out.diameter)
-            if (const auto n = maxRevolutions(*out.diameter, *out.speed))
+            if (const auto n = maxRevolutions(*out.diameter, speed))
                 e.meaning += "; наибольшая частота вращения для D " + sizeText(*out.diameter) + " — " +
                              std::to_string(*n) + " об/мин";
     }
+    return out;
+}
+
+namespace {
+
+std::optional<std::string> international(data::MarkingPart part, std::string_view entry) {
+    const auto among = [&](std::string_view list) {
+        for (std::string_view rest = list; !rest.empty();) {
+            const auto comma = rest.find(',');
+            if (trimmed(rest.substr(0, comma)) == entry) return true;
+            rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+        }
+        return false;
+    };
+    switch (part) {
+        case MarkingPart::Grade:
+            for (const DesignationPair& d : kGradeCorrespondence)
+                if (among(d.national)) return std::string(d.international);
+            return std::nullopt;
+        case MarkingPart::Grit:
+            for (const GritCorrespondence& g : kGritCorrespondence)
+                if (g.national == entry && g.wheels != "-") return std::string(g.wheels.substr(1));  // "F60" -> "60"
+            return std::nullopt;
+        case MarkingPart::Hardness:
+            for (const DesignationPair& d : kHardnessCorrespondence)
+                if (d.national == entry) return std::string(d.international);
+            return std::nullopt;
+        case MarkingPart::Structure: return std::string(entry);
+        case MarkingPart::Bond:
+            // A bond of the kind: "К5" is a ceramic bond, "V".
+            for (const DesignationPair& d : kBondCorrespondence)
+                if (d.national == entry) return std::string(d.international);
+            for (const DesignationPair& d : kBondCorrespondence)
+                if (!entry.empty() && entry.starts_with(d.national) && d.national.size() == 2 &&
+                    entry.size() > 2 && entry[2] >= '0' && entry[2] <= '9')
+                    return std::string(d.international);
+            return std::nullopt;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::string internationalMarking(const DecodedMarking& marking) {
+    std::string type, group, speed, missing;
+    std::array<std::string, static_cast<std::size_t>(MarkingPart::Unknown) + 1> inGroup;
+    for (const MarkingElement& e : marking.elements) {
+        if (e.part == MarkingPart::TypeSize && marking.typeNumber && !marking.sizes.empty()) {
+            type = std::to_string(*marking.typeNumber) + "-";
+            for (std::size_t i = 0; i < marking.sizes.size(); ++i)
+                type += (i ? "x" : "") + sizeText(marking.sizes[i]);
+        } else if (e.part == MarkingPart::Speed && marking.speed) {
+            speed = std::to_string(*marking.speed);
+        } else if (!e.entry.empty()) {
+            if (const auto t = international(e.part, e.entry)) inGroup[static_cast<std::size_t>(e.part)] += *t;
+            else missing += (missing.empty() ? "" : ", ") + e.entry;
+        }
+    }
+    // The group in its fixed order, however the marking was typed.
+    for (MarkingPart part : {MarkingPart::Grade, MarkingPart::Grit, MarkingPart::Hardness, MarkingPart::Structure,
+                             MarkingPart::Bond})
+        group += inGroup[static_cast<std::size_t>(part)];
+    std::string out = type;
+    for (const std::string& piece : {group, speed})
+        if (!piece.empty()) out += (out.empty() ? "" : "-") + piece;
+    if (!out.empty() && !missing.empty()) out += " (без международного соответствия: " + missing + ")";
     return out;
 }
 

@@ -35,6 +35,7 @@ struct MarkingElement {
     MarkingPart part;
     std::string meaning;      // what it is and what its value means
     std::string window;       // window that explains it; empty: none
+    std::string entry;        // the table entry it was read as ("24А", "10", "С2", "К5"); empty: none
 };
 
 struct DecodedMarking {
@@ -43,9 +44,16 @@ struct DecodedMarking {
     std::optional<double> diameter;    // outer diameter D, mm
     std::optional<int> speed;          // working speed the marking states, m/s
     std::optional<int> typeNumber;     // wheel type number (old designations converted)
+    std::vector<double> sizes;         // the sizes as typed, D first
 };
 
 DecodedMarking decodeMarking(std::string_view text);
+
+// The marking in the international form "1-500x50x305-WA60K5V-35" through the correspondence
+// tables: type and sizes, then grade, grit, hardness, structure and bond in one group, then
+// the speed. Elements without a counterpart are named after it; empty without any element
+// that translates.
+std::string internationalMarking(const DecodedMarking& marking);
 
 // Text of the element's part as the window names it ("Марка абразива").
 std::string_view partName(MarkingPart part);

@@ -144,3 +144,21 @@ TEST(MarkingDecoder, SaysWhetherTheWheelMayRunAtTheSpindleSpeed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MarkingDecoder, TranslatesIntoTheInternationalForm) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1 400х50х127 25А 25 СМ1 5 К5 35 м/с", "1-400x50x127-WA60K5V-35"},
+        {"1 400х50х127 25А 25 К5 СМ1 5 35 м/с", "1-400x50x127-WA60K5V-35"},  // bond before hardness
+        {"ПП 250х25х76 14А 40 С2 6 Б1", "1-250x25x76-A40N6B"},
+        {"1 500x50x305 24A 10-П С2 7 К5 35 м/с", "1-500x50x305-120N7V-35 (без международного соответствия: 24А)"},
+        {"63С М14 ВТ1 БУ", "GC500TBF"},
+        {"Q7", ""},
+        {"", ""},
+    };
+    for (const auto& [marking, translation] : cases)
+        EXPECT_EQ(data::internationalMarking(data::decodeMarking(marking)), translation) << marking;
+}
+
+}  // namespace

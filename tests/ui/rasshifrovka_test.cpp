@@ -1,0 +1,84 @@
+// The marking decoder as a user reaches and uses it: opened from the main window's menu,
+// a typed marking split into coloured element boxes with their meanings, the size check,
+// the verdict for the spindle speed, and a click on an element opening its window.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "families/designation_window.h"
+#include "tests/ui/support.h"
+#include "toolkit/registry.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+class RasshifrovkaTest : public ui::OneWindowTest {
+protected:
+    RasshifrovkaTest() : ui::OneWindowTest("Rasshifrovka") {}
+
+    // Opens the window through the menu of the main window, as a user would.
+    void openFromMenu() {
+        tk::show("Swod")->findChild<QAction*>("Rasshifr_")->trigger();
+        ui::settle();
+        ASSERT_NE(window(), nullptr);
+    }
+    QStringList elements() {
+        QStringList out;
+        for (int i = 0;; ++i) {
+            auto* box = window()->findChild<QLabel*>(tk::arrayName("Element", i));
+            if (!box) return out;
+            out << box->text();
+        }
+    }
+    QString meaning(int i) { return get<QLabel>(tk::arrayName("Znachenie", i))->text(); }
+};
+
+TEST_F(RasshifrovkaTest, DecodesATypedMarkingIntoColouredElements) {
+    openFromMenu();
+    ui::type(get<QLineEdit>("Vvod"), "1 500x50x305 24A 10-П С2 7 К5 35 м/с А 1 кл. ГОСТ 2424-83");
+    EXPECT_EQ(elements(), QStringList({"1 500x50x305", "24A", "10-П", "С2", "7", "К5", "35 м/с", "А", "1 кл.",
+                                       "ГОСТ 2424-83"}));
+    EXPECT_TRUE(meaning(1).contains("Электрокорунд белый"));
+    EXPECT_TRUE(meaning(6).contains("1336 об/мин"));
+    const auto colour = [&](int i) {
+        return get<QLabel>(tk::arrayName("Element", i))->palette().color(QPalette::Window);
+    };
+    EXPECT_EQ(colour(1), designation::palette::kGreen);
+    EXPECT_EQ(colour(9), designation::palette::kStandard);
+    EXPECT_EQ(get<QLabel>("Ryad")->text(), "есть в ряду ГОСТ");
+    EXPECT_EQ(get<QLabel>("Perevod")->text(), "1-500x50x305-120N7V-35 (без международного соответствия: 24А)");
+
+    // A shorter marking leaves no box or meaning of the longer one behind.
+    get<QLineEdit>("Vvod")->setText("ПП 480х25х76 Q7");
+    EXPECT_EQ(elements(), QStringList({"ПП 480х25х76", "Q7"}));
+    EXPECT_EQ(window()->findChild<QLabel*>(tk::arrayName("Znachenie", 2)), nullptr);
+    EXPECT_TRUE(meaning(1).contains("не распознано: «Q7»"));
+    EXPECT_EQ(get<QLabel>("Ryad")->text(), "нет в ряду ГОСТ: нет диаметра D 480; ближайшие D: 450 или 500");
+}
+
+TEST_F(RasshifrovkaTest, JudgesTheSpindleSpeedAndFollowsTheMarking) {
+    open();
+    get<QLineEdit>("Vvod")->setText("1 500x50x305 24А 40 С2 К5 35 м/с");
+    auto* verdict = get<QLabel>("Bezopasnost");
+    EXPECT_EQ(verdict->text(), "");
+    ui::type(get<QLineEdit>("Oboroty"), "1500");
+    EXPECT_TRUE(verdict->text().startsWith("НЕЛЬЗЯ")) << verdict->text().toStdString();
+    // The verdict follows a changed marking with the speed field left as it is.
+    get<QLineEdit>("Vvod")->setText("1 500x50x305 24А 40 С2 К5 50 м/с");
+    EXPECT_TRUE(verdict->text().startsWith("Можно")) << verdict->text().toStdString();
+    get<QLineEdit>("Vvod")->clear();
+    EXPECT_EQ(verdict->text(), "Нельзя судить: в обозначении нет наружного диаметра D");
+}
+
+TEST_F(RasshifrovkaTest, ClickingAnElementOpensTheWindowThatExplainsIt) {
+    open();
+    get<QLineEdit>("Vvod")->setText("1 500x50x305 24А");
+    QTest::mouseClick(get<QLabel>(tk::arrayName("Element", 1)), Qt::LeftButton);
+    ui::settle();
+    auto* marka = tk::Registry::instance().find("Marka");
+    ASSERT_NE(marka, nullptr);
+    EXPECT_TRUE(marka->isVisible());
+}
+
+}  // namespace
