@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
+#include <vector>
 
 #include "families/designation_window.h"
 #include "toolkit/registry.h"
@@ -59,17 +62,18 @@ Rasshifrovka::Rasshifrovka()
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName("Elementy");
     scroll_->setGeometry(tk::twips(240, 960, 9120, 4200));
-    scroll_->setWidgetResizable(true);
+    scroll_->setWidgetResizable(false);
+    tk::setBackground(scroll_->viewport(), Qt::white);
     rows_ = new QWidget;
     tk::setBackground(rows_, Qt::white);
     scroll_->setWidget(rows_);
 
-    tk::label(this, "Метка2", "Размеры:", tk::twips(240, 5280, 1200, 255));
-    sizeCheck_ = tk::label(this, "Ryad", {}, tk::twips(1440, 5280, 7920, 480));
+    tk::label(this, "Метка2", "Размеры:", tk::twips(240, 5280, 2040, 255));
+    sizeCheck_ = tk::label(this, "Ryad", {}, tk::twips(2280, 5280, 7080, 480));
     sizeCheck_->setWordWrap(true);
 
-    tk::label(this, "Метка4", "Международное:", tk::twips(240, 5820, 1200, 255));
-    translation_ = tk::label(this, "Perevod", {}, tk::twips(1440, 5820, 7920, 255));
+    tk::label(this, "Метка4", "Международное:", tk::twips(240, 5820, 2040, 255));
+    translation_ = tk::label(this, "Perevod", {}, tk::twips(2280, 5820, 7080, 255));
     translation_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     tk::label(this, "Метка3", "Частота вращения шпинделя, об/мин:", tk::twips(240, 6270, 3600, 255));
@@ -93,6 +97,7 @@ void Rasshifrovka::decode() {
     grid->setHorizontalSpacing(tw(120));
     grid->setVerticalSpacing(tw(60));
     const QFont boxFont = tk::font("Arial", 12, true);
+    std::vector<QLabel*> boxes, meanings;
     int row = 0;
     for (const data::MarkingElement& e : decoded_.elements) {
         auto* box = new tk::ClickLabel(tk::qs(e.text), rows_, tk::arrayName("Element", row));
@@ -111,15 +116,34 @@ void Rasshifrovka::decode() {
         }
         auto* meaning = new QLabel(rows_);
         meaning->setObjectName(tk::arrayName("Znachenie", row));
-        meaning->setText("<b>" + tk::qs(data::partName(e.part)).toHtmlEscaped() + ":</b> " +
-                         tk::qs(e.meaning).toHtmlEscaped());
+        const QString text = tk::qs(e.meaning).toHtmlEscaped();
+        meaning->setText(e.part == data::MarkingPart::Unknown
+                             ? text
+                             : "<b>" + tk::qs(data::partName(e.part)).toHtmlEscaped() + ":</b> " + text);
         meaning->setWordWrap(true);
         meaning->setTextFormat(Qt::RichText);
         if (e.part == data::MarkingPart::Unknown) tk::setForeground(meaning, kAlarm);
         grid->addWidget(box, row, 0, Qt::AlignTop);
         grid->addWidget(meaning, row, 1);
+        box->show();  // shown now, so that the layout counts them when it sizes the rows
+        meaning->show();
+        boxes.push_back(box);
+        meanings.push_back(meaning);
         ++row;
     }
+    // A wrapped meaning keeps the height of all its lines: the column gets the width that
+    // the widest box leaves, and each meaning the height its text needs at that width.
+    int boxWidth = 0;
+    for (QLabel* box : boxes) boxWidth = std::max(boxWidth, box->sizeHint().width());
+    const int inner = scroll_->width() - 2 * scroll_->frameWidth() - scroll_->verticalScrollBar()->sizeHint().width();
+    const int width = inner - 2 * tw(90) - tw(120) - boxWidth;
+    for (QLabel* meaning : meanings) {
+        meaning->setFixedWidth(width);
+        meaning->setMinimumHeight(meaning->heightForWidth(width));
+    }
+    // A long marking scrolls rather than squeezing its rows.
+    grid->activate();
+    rows_->resize(inner, std::max(scroll_->height() - 2 * scroll_->frameWidth(), grid->minimumSize().height()));
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(row, 1);
 
