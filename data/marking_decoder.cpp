@@ -444,7 +444,9 @@ std::string_view partName(MarkingPart part) {
     return {};
 }
 
-DecodedMarking decodeMarking(std::string_view text) {
+namespace {
+
+DecodedMarking decodeNational(std::string_view text) {
     DecodedMarking out;
     const std::vector<std::string> p = pieces(text);
     State st;
@@ -546,6 +548,8 @@ DecodedMarking decodeMarking(std::string_view text) {
     return out;
 }
 
+}  // namespace
+
 namespace {
 
 std::optional<std::string> international(data::MarkingPart part, std::string_view entry) {
@@ -609,6 +613,122 @@ std::string internationalMarking(const DecodedMarking& marking) {
     for (const std::string& piece : {group, speed})
         if (!piece.empty()) out += (out.empty() ? "" : "-") + piece;
     if (!out.empty() && !missing.empty()) out += " (без международного соответствия: " + missing + ")";
+    return out;
+}
+
+namespace {
+
+// A piece of an international marking and the national text it stands for.
+struct Translated {
+    std::string typed;
+    std::string national;
+};
+
+std::vector<std::string> splitAt(std::string_view s, char c) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (true) {
+        const auto end = s.find(c, start);
+        out.emplace_back(s.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) return out;
+        start = end + 1;
+    }
+}
+
+std::optional<std::string> nationalGrit(std::string_view international, bool sandpaper) {
+    for (const GritCorrespondence& g : kGritCorrespondence)
+        if ((sandpaper ? g.sandpaper : g.wheels) == international && g.national != "-") return std::string(g.national);
+    return std::nullopt;
+}
+
+// The group "A60K5V" (skeleton form, so ASCII): grade, grit, hardness, optional structure,
+// bond. `typed` is the same group as the user wrote it, character for character.
+std::optional<std::vector<Translated>> readGroup(std::string_view sk, std::string_view typed) {
+    const std::u32string chars = decode(typed);
+    if (chars.size() != sk.size()) return std::nullopt;
+    std::vector<Translated> out;
+    std::size_t at = 0;
+    const auto take = [&](std::size_t n, std::string national) {
+        out.push_back({encode(std::u32string_view(chars).substr(at, n)), std::move(national)});
+        at += n;
+    };
+    std::optional<std::string> grade;
+    std::size_t gradeLength = 0;
+    for (const DesignationPair& d : kGradeCorrespondence)
+        if (sk.starts_with(d.international) && d.international.size() > gradeLength && sk.size() > d.international.size() &&
+            isDigit(static_cast<unsigned char>(sk[d.international.size()]))) {
+            gradeLength = d.international.size();
+            grade = std::string(trimmed(d.national.substr(0, d.national.find(','))));
+        }
+    if (!grade) return std::nullopt;
+    take(gradeLength, *grade);
+    std::size_t digits = 0;
+    while (at + digits < sk.size() && isDigit(static_cast<unsigned char>(sk[at + digits]))) ++digits;
+    const auto grit = nationalGrit("F" + std::string(sk.substr(at, digits)), false);
+    if (!grit || at + digits >= sk.size()) return std::nullopt;
+    take(digits, *grit);
+    std::optional<std::string> hardness;
+    for (const DesignationPair& d : kHardnessCorrespondence)
+        if (d.international == sk.substr(at, 1) && d.national != "-") hardness = std::string(d.national);
+    if (!hardness) return std::nullopt;
+    take(1, *hardness);
+    digits = 0;
+    while (at + digits < sk.size() && isDigit(static_cast<unsigned char>(sk[at + digits]))) ++digits;
+    if (digits > 0) take(digits, std::string(sk.substr(at, digits)));
+    for (const DesignationPair& d : kBondCorrespondence)
+        if (d.international == sk.substr(at)) {
+            take(sk.size() - at, std::string(d.national));
+            return out;
+        }
+    return std::nullopt;
+}
+
+// A piece in the international form: "1-400x50x127-A60K5V-35", "A60K5V", "F60" or "P120".
+std::optional<std::vector<Translated>> readInternational(const std::string& piece) {
+    const std::string sk = skeleton(piece);
+    if (sk.size() > 1 && (sk.front() == 'F' || sk.front() == 'P') && allDigits(sk.substr(1)))
+        if (const auto grit = nationalGrit(sk, sk.front() == 'P')) return std::vector<Translated>{{piece, *grit}};
+    const auto parts = splitAt(sk, '-');
+    const auto typedParts = splitAt(piece, '-');
+    if (parts.size() == 1) return readGroup(sk, piece);
+    if (parts.size() < 3 || parts.size() > 4 || !allDigits(parts[0]) || !sizes(parts[1])) return std::nullopt;
+    std::string national = parts[1];
+    std::replace(national.begin(), national.end(), 'X', 'x');
+    std::vector<Translated> out{{typedParts[0] + "-" + typedParts[1], parts[0] + " " + national}};
+    const auto group = readGroup(parts[2], typedParts[2]);
+    if (!group) return std::nullopt;
+    out.insert(out.end(), group->begin(), group->end());
+    if (parts.size() == 4) {
+        if (!wholeNumber(parts[3])) return std::nullopt;
+        out.push_back({typedParts[3], parts[3] + " м/с"});
+    }
+    return out;
+}
+
+}  // namespace
+
+DecodedMarking decodeMarking(std::string_view text) {
+    // International pieces are read through the correspondence tables into the national
+    // marking, which is decoded; the boxes keep the pieces as the user typed them.
+    std::vector<Translated> translated;
+    std::string national;
+    for (const std::string& piece : pieces(text)) {
+        if (const auto t = readInternational(piece)) {
+            for (const Translated& part : *t) national += (national.empty() ? "" : " ") + part.national;
+            translated.insert(translated.end(), t->begin(), t->end());
+        } else {
+            national += (national.empty() ? "" : " ") + piece;
+        }
+    }
+    DecodedMarking out = decodeNational(national);
+    if (translated.empty()) return out;
+    out.national = national;
+    std::size_t next = 0;
+    for (MarkingElement& e : out.elements)
+        if (next < translated.size() && e.text == translated[next].national) {
+            e.meaning = "соответствует «" + e.text + "»: " + e.meaning;
+            e.text = translated[next++].typed;
+        }
     return out;
 }
 

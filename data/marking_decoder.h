@@ -45,6 +45,7 @@ struct DecodedMarking {
     std::optional<int> speed;          // working speed the marking states, m/s
     std::optional<int> typeNumber;     // wheel type number (old designations converted)
     std::vector<double> sizes;         // the sizes as typed, D first
+    std::string national;              // the national marking an international one was read as; else empty
 };
 
 DecodedMarking decodeMarking(std::string_view text);

@@ -72,7 +72,7 @@ Rasshifrovka::Rasshifrovka()
     sizeCheck_ = tk::label(this, "Ryad", {}, tk::twips(2280, 5280, 7080, 480));
     sizeCheck_->setWordWrap(true);
 
-    tk::label(this, "Метка4", "Международное:", tk::twips(240, 5820, 2040, 255));
+    tk::label(this, "Метка4", "Перевод:", tk::twips(240, 5820, 2040, 255));
     translation_ = tk::label(this, "Perevod", {}, tk::twips(2280, 5820, 7080, 255));
     translation_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -148,7 +148,7 @@ void Rasshifrovka::decode() {
     grid->setRowStretch(row, 1);
 
     sizeCheck_->setText(tk::qs(decoded_.sizeCheck));
-    translation_->setText(tk::qs(data::internationalMarking(decoded_)));
+    translation_->setText(tk::qs(decoded_.national.empty() ? data::internationalMarking(decoded_) : decoded_.national));
     tk::setForeground(sizeCheck_, decoded_.sizeCheck.starts_with("нет") ? kAlarm : palette().color(QPalette::WindowText));
     judge();
 }

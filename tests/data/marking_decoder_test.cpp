@@ -162,3 +162,36 @@ TEST(MarkingDecoder, TranslatesIntoTheInternationalForm) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MarkingDecoder, ReadsInternationalMarkingsThroughTheCorrespondenceTables) {
+    struct Row {
+        const char* marking;
+        const char* elements;
+        const char* national;
+    };
+    const Row rows[] = {
+        {"1-400x50x127-A60K5V-35", "1-400x50x127|A|60|K|5|V|35", "1 400x50x127 14А 25 СМ1 5 К 35 м/с"},
+        {"1-400х50х127-wa60k5v", "1-400х50х127|wa|60|k|5|v", "1 400x50x127 25А 25 СМ1 5 К"},
+        {"GC46KBF", "GC46KBF", ""},  // F46 has no national grit: not read
+        {"C80O5BF", "C|80|O|5|BF", "53С 16 СТ1 5 БУ"},
+        {"P120 24А", "P120|24А", "12 24А"},
+        {"1-400x50x127-Q60K5V-35", "1-400x50x127-Q60K5V-35", ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.marking);
+        const auto m = data::decodeMarking(r.marking);
+        EXPECT_EQ(joined(m), r.elements);
+        EXPECT_EQ(m.national, r.national);
+    }
+    const auto m = data::decodeMarking("1-400x50x127-A60K5V-35");
+    EXPECT_EQ(m.elements[2].meaning, "соответствует «25»: зерно основной фракции 315-250 мкм");
+    EXPECT_EQ(m.sizeCheck, "есть в ряду ГОСТ");
+    EXPECT_EQ(data::internationalMarking(m), "1-400x50x127-A60K5V-35");  // and back
+    EXPECT_TRUE(data::safetyVerdict(m, "1671").starts_with("Можно:"));
+    EXPECT_TRUE(data::safetyVerdict(m, "1672").starts_with("НЕЛЬЗЯ:"));
+    EXPECT_EQ(data::decodeMarking("P120").elements[0].part, data::MarkingPart::Grit);
+}
+
+}  // namespace

@@ -55,6 +55,11 @@ TEST_F(RasshifrovkaTest, DecodesATypedMarkingIntoColouredElements) {
     EXPECT_EQ(window()->findChild<QLabel*>(tk::arrayName("Znachenie", 2)), nullptr);
     EXPECT_TRUE(meaning(1).contains("не распознано: «Q7»"));
     EXPECT_EQ(get<QLabel>("Ryad")->text(), "нет в ряду ГОСТ: нет диаметра D 480; ближайшие D: 450 или 500");
+
+    // An international marking is shown as typed and translated into the national one.
+    get<QLineEdit>("Vvod")->setText("1-400x50x127-A60K5V-35");
+    EXPECT_EQ(elements(), QStringList({"1-400x50x127", "A", "60", "K", "5", "V", "35"}));
+    EXPECT_EQ(get<QLabel>("Perevod")->text(), "1 400x50x127 14А 25 СМ1 5 К 35 м/с");
 }
 
 TEST_F(RasshifrovkaTest, JudgesTheSpindleSpeedAndFollowsTheMarking) {
