@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <utility>
 
 #include "abrasive_grades.h"
@@ -14,6 +15,8 @@
 #include "grits.h"
 #include "hardness.h"
 #include "numbers.h"
+#include "sandpaper_bases.h"
+#include "sandpaper_standards.h"
 #include "segment_sizes.h"
 #include "structure.h"
 #include "type1_sizes.h"
@@ -410,6 +413,53 @@ MarkingElement classify(const std::string& text, State& st) {
     return element(text, MarkingPart::Unknown, "не распознано: «" + text + "»");
 }
 
+// The sandpaper standard a marking names ("ГОСТ 5009-82" anywhere in it), or nothing.
+std::optional<SandpaperStandard> sandpaperStandard(const std::vector<std::string>& p) {
+    const std::string gost = skeleton("ГОСТ");
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const std::string sk = skeleton(p[i]);
+        if (!sk.starts_with(gost)) continue;
+        const std::string number = sk.size() > gost.size() ? sk.substr(gost.size()) : i + 1 < p.size() ? skeleton(p[i + 1]) : "";
+        for (const SandpaperStandard& st : kSandpaperStandards)
+            if (skeleton(trimmed(st.entry)) == number) return st;
+    }
+    return std::nullopt;
+}
+
+// An element of a sandpaper marking: type and kind of working layer ("2Р"), width x length,
+// cloth or paper, grade, grit, bond, class.
+MarkingElement classifySandpaper(const std::string& text, const SandpaperStandard& standard, std::string& check) {
+    const std::string sk = skeleton(text);
+    const std::string window{standard.window};
+    const std::string details = window == "F5009" || window == "F6456" ? window + "a" : window;
+    if (const auto v = sizes(sk); v && v->size() == 2) {
+        check = "ряд размеров шкурки показывает окно её стандарта";
+        return element(text, MarkingPart::TypeSize,
+                       "ширина " + sizeText((*v)[0]) + " мм, длина " + sizeText((*v)[1]) + " м", details);
+    }
+    const std::u32string chars = decode(text);
+    if (chars.size() == 2 && isDigit(chars[0]) && !isDigit(chars[1]))
+        return element(text, MarkingPart::TypeSize,
+                       "тип " + encode(chars.substr(0, 1)) + ", вид рабочего слоя " + encode(chars.substr(1)), details);
+    if (window == "F10054")
+        for (const PaperType& t : kPaperTypes10054)
+            if (skeleton(t.entry) == sk)
+                return element(text, MarkingPart::Base, "бумага " + std::string(t.entry) + " — " + std::string(t.description),
+                               window, std::string(t.entry));
+    for (std::span<const Osnova> table : {std::span<const Osnova>(kCloths5009), std::span<const Osnova>(kPapers6456),
+                                          std::span<const Osnova>(kPapers344), std::span<const Osnova>(kCloths13344)})
+        for (const Osnova& o : table)
+            if (skeleton(o.entry) == sk)
+                return element(text, MarkingPart::Base, std::string(o.entry) + " — " + std::string(o.name), window,
+                               std::string(o.entry));
+    if (sk == "M") return element(text, MarkingPart::Bond, "М — на мездровом клее", window);
+    if (sk == "A" || sk == "Б") return element(text, MarkingPart::Accuracy, "класс шкурки " + text, window);
+    State none;
+    MarkingElement e = classify(text, none);
+    if (e.part == MarkingPart::Grade || e.part == MarkingPart::Grit) return e;
+    return element(text, MarkingPart::Unknown, "не распознано: «" + text + "»");
+}
+
 std::optional<std::string> standardMeaning(std::string_view number) {
     for (const RussianStandard& s : kRussianStandards) {
         const std::string_view entry = trimmed(s.entry);
@@ -439,6 +489,7 @@ std::string_view partName(MarkingPart part) {
         case MarkingPart::Accuracy: return "Класс точности";
         case MarkingPart::Unbalance: return "Класс неуравновешенности";
         case MarkingPart::Standard: return "Стандарт";
+        case MarkingPart::Base: return "Марка ткани (бумаги)";
         case MarkingPart::Unknown: return "Не распознано";
     }
     return {};
@@ -451,6 +502,7 @@ DecodedMarking decodeNational(std::string_view text) {
     const std::vector<std::string> p = pieces(text);
     State st;
     std::vector<std::pair<std::size_t, int>> speedElements;  // element and its speed
+    const auto sandpaper = sandpaperStandard(p);
     for (std::size_t i = 0; i < p.size(); ++i) {
         const std::string sk = skeleton(p[i]);
         const std::string nextSk = i + 1 < p.size() ? skeleton(p[i + 1]) : std::string{};
@@ -461,8 +513,18 @@ DecodedMarking decodeNational(std::string_view text) {
             const std::string typed = joined ? p[i] : i + 1 < p.size() ? p[i] + " " + p[i + 1] : p[i];
             if (!joined && i + 1 < p.size()) ++i;
             const auto m = standardMeaning(number);
-            out.elements.push_back(m ? element(typed, MarkingPart::Standard, *m, "sootwet")
-                                     : element(typed, MarkingPart::Unknown, "не распознано: «" + typed + "»"));
+            if (sandpaper && skeleton(trimmed(sandpaper->entry)) == skeleton(number))
+                out.elements.push_back(element(typed, MarkingPart::Standard,
+                                               "ГОСТ " + std::string(trimmed(sandpaper->entry)) + " — " +
+                                                   std::string(sandpaper->name),
+                                               std::string(sandpaper->window)));
+            else
+                out.elements.push_back(m ? element(typed, MarkingPart::Standard, *m, "sootwet")
+                                         : element(typed, MarkingPart::Unknown, "не распознано: «" + typed + "»"));
+            continue;
+        }
+        if (sandpaper) {
+            out.elements.push_back(classifySandpaper(p[i], *sandpaper, out.sizeCheck));
             continue;
         }
         // Speed: "35 м/с" or "35м/с".

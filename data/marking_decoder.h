@@ -27,6 +27,7 @@ enum class MarkingPart {
     Accuracy,    // accuracy class
     Unbalance,   // unbalance class
     Standard,    // the standard
+    Base,        // cloth or paper of sandpaper
     Unknown,     // not read
 };
 

@@ -39,6 +39,7 @@ QColor colourOf(data::MarkingPart part) {
         case P::Accuracy: return pal::kCyan;
         case P::Unbalance: return pal::kGrey;
         case P::Standard: return pal::kStandard;
+        case P::Base: return pal::kYellow;
         case P::Unknown: return kNotRead;
     }
     return kNotRead;

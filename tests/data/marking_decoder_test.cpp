@@ -195,3 +195,35 @@ TEST(MarkingDecoder, ReadsInternationalMarkingsThroughTheCorrespondenceTables) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MarkingDecoder, ReadsSandpaperMarkingsByTheirStandard) {
+    const Case cases[] = {
+        {"2Р 830х50 С2 24А 40-Н М ГОСТ 5009-82", "2Р|830х50|С2|24А|40-Н|М|ГОСТ 5009-82",
+         {P::TypeSize, P::TypeSize, P::Base, P::Grade, P::Grit, P::Bond, P::Standard}},
+        {"1С 1000х50 П2 15А 25-Н М ГОСТ 6456-82", "1С|1000х50|П2|15А|25-Н|М|ГОСТ 6456-82",
+         {P::TypeSize, P::TypeSize, P::Base, P::Grade, P::Grit, P::Bond, P::Standard}},
+        {"750х50 М 64С 16-П ГОСТ 10054-82", "750х50|М|64С|16-П|ГОСТ 10054-82",
+         {P::TypeSize, P::Base, P::Grade, P::Grit, P::Standard}},
+        {"720х50 П2 44А КМ-1 ГОСТ 344-85", "720х50|П2|44А|КМ-1|ГОСТ 344-85",
+         {P::TypeSize, P::Base, P::Grade, P::Unknown, P::Standard}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marking);
+        const auto m = data::decodeMarking(c.marking);
+        EXPECT_EQ(joined(m), c.elements);
+        EXPECT_EQ(parts(m), c.parts);
+        EXPECT_EQ(m.diameter, std::nullopt);  // no wheel: no spindle-speed verdict
+    }
+    const auto m = data::decodeMarking("2Р 830х50 С2 24А 40-Н М ГОСТ 5009-82");
+    EXPECT_EQ(m.elements[0].meaning, "тип 2, вид рабочего слоя Р");
+    EXPECT_EQ(m.elements[1].meaning, "ширина 830 мм, длина 50 м");
+    EXPECT_EQ(m.elements[2].meaning, "С2 — Саржа средняя № 2 суровая");  // not a hardness grade
+    EXPECT_EQ(m.elements[5].meaning, "М — на мездровом клее");         // not a magnesia bond
+    EXPECT_EQ(m.elements[6].meaning, "ГОСТ 5009-82 — Шкурка шлифовальная тканевая");
+    EXPECT_EQ(m.elements[6].window, "F5009");
+    EXPECT_EQ(data::decodeMarking("750х50 М ГОСТ 10054-82").elements[1].meaning, "бумага М — Влагопрочная");
+}
+
+}  // namespace
