@@ -503,6 +503,7 @@ DecodedMarking decodeNational(std::string_view text) {
     State st;
     std::vector<std::pair<std::size_t, int>> speedElements;  // element and its speed
     const auto sandpaper = sandpaperStandard(p);
+    out.sandpaper = sandpaper.has_value();
     for (std::size_t i = 0; i < p.size(); ++i) {
         const std::string sk = skeleton(p[i]);
         const std::string nextSk = i + 1 < p.size() ? skeleton(p[i + 1]) : std::string{};
@@ -614,7 +615,7 @@ DecodedMarking decodeNational(std::string_view text) {
 
 namespace {
 
-std::optional<std::string> international(data::MarkingPart part, std::string_view entry) {
+std::optional<std::string> international(data::MarkingPart part, std::string_view entry, bool sandpaper) {
     const auto among = [&](std::string_view list) {
         for (std::string_view rest = list; !rest.empty();) {
             const auto comma = rest.find(',');
@@ -629,8 +630,11 @@ std::optional<std::string> international(data::MarkingPart part, std::string_vie
                 if (among(d.national)) return std::string(d.international);
             return std::nullopt;
         case MarkingPart::Grit:
-            for (const GritCorrespondence& g : kGritCorrespondence)
-                if (g.national == entry && g.wheels != "-") return std::string(g.wheels.substr(1));  // "F60" -> "60"
+            for (const GritCorrespondence& g : kGritCorrespondence) {
+                if (sandpaper && g.national == entry && g.sandpaper != "-") return std::string(g.sandpaper);
+                if (!sandpaper && g.national == entry && g.wheels != "-")
+                    return std::string(g.wheels.substr(1));  // "F60" -> "60"
+            }
             return std::nullopt;
         case MarkingPart::Hardness:
             for (const DesignationPair& d : kHardnessCorrespondence)
@@ -662,8 +666,9 @@ std::string internationalMarking(const DecodedMarking& marking) {
                 type += (i ? "x" : "") + sizeText(marking.sizes[i]);
         } else if (e.part == MarkingPart::Speed && marking.speed) {
             speed = std::to_string(*marking.speed);
-        } else if (!e.entry.empty()) {
-            if (const auto t = international(e.part, e.entry)) inGroup[static_cast<std::size_t>(e.part)] += *t;
+        } else if (!e.entry.empty() &&
+                   (!marking.sandpaper || e.part == MarkingPart::Grade || e.part == MarkingPart::Grit)) {
+            if (const auto t = international(e.part, e.entry, marking.sandpaper)) inGroup[static_cast<std::size_t>(e.part)] += *t;
             else missing += (missing.empty() ? "" : ", ") + e.entry;
         }
     }

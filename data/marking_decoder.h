@@ -47,6 +47,7 @@ struct DecodedMarking {
     std::optional<int> typeNumber;     // wheel type number (old designations converted)
     std::vector<double> sizes;         // the sizes as typed, D first
     std::string national;              // the national marking an international one was read as; else empty
+    bool sandpaper = false;            // the marking names a sandpaper standard
 };
 
 DecodedMarking decodeMarking(std::string_view text);

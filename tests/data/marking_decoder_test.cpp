@@ -224,6 +224,8 @@ TEST(MarkingDecoder, ReadsSandpaperMarkingsByTheirStandard) {
     EXPECT_EQ(m.elements[6].meaning, "ГОСТ 5009-82 — Шкурка шлифовальная тканевая");
     EXPECT_EQ(m.elements[6].window, "F5009");
     EXPECT_EQ(data::decodeMarking("750х50 М ГОСТ 10054-82").elements[1].meaning, "бумага М — Влагопрочная");
+    // Sandpaper grits translate into the sandpaper scale.
+    EXPECT_EQ(data::internationalMarking(m), "P40 (без международного соответствия: 24А)");
 }
 
 }  // namespace
