@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "families/designation_window.h"
+#include "toolkit/lists.h"
 #include "toolkit/registry.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/widgets.h"
@@ -43,6 +44,20 @@ QColor colourOf(data::MarkingPart part) {
         case P::Unknown: return kNotRead;
     }
     return kNotRead;
+}
+
+// Chooses the entry in the first list of the window that holds it, as a user would.
+void selectEntry(QWidget* window, const QString& entry) {
+    if (!window || entry.isEmpty()) return;
+    for (QWidget* list : window->findChildren<QWidget*>()) {
+        if (auto* combo = qobject_cast<tk::ComboBox*>(list)) {
+            for (int i = 0; i < combo->count(); ++i)
+                if (combo->itemText(i).trimmed() == entry) return void(combo->setListIndex(i));
+        } else if (auto* box = qobject_cast<tk::ListBox*>(list)) {
+            for (int i = 0; i < box->count(); ++i)
+                if (box->item(i)->text().trimmed() == entry) return void(box->setListIndex(i));
+        }
+    }
 }
 
 }  // namespace
@@ -112,8 +127,8 @@ void Rasshifrovka::decode() {
         if (!e.window.empty()) {
             box->setCursor(Qt::PointingHandCursor);
             box->setToolTip("Открыть окно: " + tk::qs(data::partName(e.part)));
-            const QString window = tk::qs(e.window);
-            connect(box, &tk::ClickLabel::clicked, this, [window] { tk::show(window); });
+            const QString window = tk::qs(e.window), entry = tk::qs(e.entry);
+            connect(box, &tk::ClickLabel::clicked, this, [window, entry] { selectEntry(tk::show(window), entry); });
         }
         auto* meaning = new QLabel(rows_);
         meaning->setObjectName(tk::arrayName("Znachenie", row));

@@ -8,6 +8,7 @@
 
 #include "families/designation_window.h"
 #include "tests/ui/support.h"
+#include "toolkit/lists.h"
 #include "toolkit/registry.h"
 #include "toolkit/toolkit.h"
 
@@ -76,14 +77,36 @@ TEST_F(RasshifrovkaTest, JudgesTheSpindleSpeedAndFollowsTheMarking) {
     EXPECT_EQ(verdict->text(), "Нельзя судить: в обозначении нет наружного диаметра D");
 }
 
-TEST_F(RasshifrovkaTest, ClickingAnElementOpensTheWindowThatExplainsIt) {
+TEST_F(RasshifrovkaTest, ClickingAnElementOpensItsWindowOnThatEntry) {
     open();
-    get<QLineEdit>("Vvod")->setText("1 500x50x305 24А");
-    QTest::mouseClick(get<QLabel>(tk::arrayName("Element", 1)), Qt::LeftButton);
-    ui::settle();
-    auto* marka = tk::Registry::instance().find("Marka");
-    ASSERT_NE(marka, nullptr);
-    EXPECT_TRUE(marka->isVisible());
+    get<QLineEdit>("Vvod")->setText("1 500x50x305 14а 10-П сТ2 9 К3 ГОСТ 2424-83");
+    const struct {
+        int element;
+        const char* window;
+        const char* list;
+        const char* entry;
+    } rows[] = {
+        {1, "Marka", "Комбо1", "14А"},
+        {2, "Zerno", "Комбо1", "  10"},
+        {3, "Tverdost", "Комбо1", "СТ2"},
+        {4, "Struktura", "Комбо1", "  9"},
+        {5, "Swjazka", "Комбо1", "К3"},
+        {0, "Tip1", nullptr, nullptr},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.window);
+        QTest::mouseClick(get<QLabel>(tk::arrayName("Element", r.element)), Qt::LeftButton);
+        ui::settle();
+        tk::Window* w = tk::Registry::instance().find(r.window);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible());
+        if (!r.list) continue;
+        QWidget* list = w->findChild<QWidget*>(r.list);
+        ASSERT_NE(list, nullptr);
+        const QString shown = qobject_cast<tk::ComboBox*>(list) ? qobject_cast<tk::ComboBox*>(list)->text()
+                                                              : qobject_cast<tk::ListBox*>(list)->text();
+        EXPECT_EQ(shown, r.entry);
+    }
 }
 
 }  // namespace
