@@ -326,6 +326,12 @@ struct State {
     bool grit = false, hardness = false, structure = false, bond = false;
 };
 
+// A piece of an international marking and the national text it stands for.
+struct Translated {
+    std::string typed;
+    std::string national;
+};
+
 // Splits "С2-33" into the hardness and its sound index.
 std::optional<MarkingElement> readHardness(const std::string& text) {
     const std::string sk = skeleton(text);
@@ -497,22 +503,30 @@ std::string_view partName(MarkingPart part) {
 
 namespace {
 
-DecodedMarking decodeNational(std::string_view text) {
+// Decodes the pieces of a national marking. Pieces of one translated fragment (fragment k >= 0
+// stands for translated[k]) join only each other, and their element shows the fragment as typed.
+DecodedMarking decodeNational(const std::vector<std::string>& p, const std::vector<int>& fragment,
+                              const std::vector<Translated>& translated) {
     DecodedMarking out;
-    const std::vector<std::string> p = pieces(text);
     State st;
+    std::vector<std::size_t> startOf;  // first piece of each element
+    std::size_t iterationStart = 0;
+    const auto assignStarts = [&] { startOf.resize(out.elements.size(), iterationStart); };
     std::vector<std::pair<std::size_t, int>> speedElements;  // element and its speed
     const auto sandpaper = sandpaperStandard(p);
     out.sandpaper = sandpaper.has_value();
     for (std::size_t i = 0; i < p.size(); ++i) {
+        assignStarts();
+        iterationStart = i;
         const std::string sk = skeleton(p[i]);
-        const std::string nextSk = i + 1 < p.size() ? skeleton(p[i + 1]) : std::string{};
+        const bool hasNext = i + 1 < p.size() && fragment[i] == fragment[i + 1];
+        const std::string nextSk = hasNext ? skeleton(p[i + 1]) : std::string{};
         // Standard: "ГОСТ 2424-83" or "ГОСТ2424-83".
         if (sk.starts_with(skeleton("ГОСТ"))) {
             const bool joined = sk.size() > skeleton("ГОСТ").size();
             const std::string number = joined ? sk.substr(skeleton("ГОСТ").size()) : nextSk;
-            const std::string typed = joined ? p[i] : i + 1 < p.size() ? p[i] + " " + p[i + 1] : p[i];
-            if (!joined && i + 1 < p.size()) ++i;
+            const std::string typed = joined ? p[i] : hasNext ? p[i] + " " + p[i + 1] : p[i];
+            if (!joined && hasNext) ++i;
             const auto m = standardMeaning(number);
             if (sandpaper && skeleton(trimmed(sandpaper->entry)) == skeleton(number))
                 out.elements.push_back(element(typed, MarkingPart::Standard,
@@ -552,7 +566,7 @@ DecodedMarking decodeNational(std::string_view text) {
             continue;
         }
         // Type and sizes: "1 500x50x305", "ПП 250х25х76", "AW 8x10", or the sizes alone.
-        if (i + 1 < p.size() && sizes(nextSk)) {
+        if (hasNext && sizes(nextSk)) {
             if (const auto type = readType(p[i])) {
                 const auto v = *sizes(nextSk);
                 std::string dims;
@@ -577,8 +591,8 @@ DecodedMarking decodeNational(std::string_view text) {
             continue;
         }
         // Hardness with its sound index written apart: "С1 - 33" or "С1 -33".
-        if (hardnessMeaning(sk) && i + 1 < p.size()) {
-            if (nextSk == "-" && i + 2 < p.size() && allDigits(skeleton(p[i + 2]))) {
+        if (hardnessMeaning(sk) && hasNext) {
+            if (nextSk == "-" && i + 2 < p.size() && fragment[i + 2] == fragment[i] && allDigits(skeleton(p[i + 2]))) {
                 if (auto h = readHardness(p[i] + "-" + p[i + 2])) {
                     h->text = p[i] + " " + p[i + 1] + " " + p[i + 2];
                     out.elements.push_back(*h);
@@ -599,6 +613,7 @@ DecodedMarking decodeNational(std::string_view text) {
         }
         out.elements.push_back(classify(p[i], st));
     }
+    assignStarts();
     // The speed's meaning needs D, which may come anywhere in the marking.
     for (const auto& [k, speed] : speedElements) {
         MarkingElement& e = out.elements[k];
@@ -608,6 +623,25 @@ DecodedMarking decodeNational(std::string_view text) {
                 e.meaning += "; наибольшая частота вращения для D " + sizeText(*out.diameter) + " — " +
                              std::to_string(*n) + " об/мин";
     }
+    // Elements of translated fragments show the fragment as typed; a fragment read as
+    // several elements stays one, with their meanings joined.
+    std::vector<MarkingElement> shown;
+    int previous = -1;
+    for (std::size_t k = 0; k < out.elements.size(); ++k) {
+        MarkingElement& e = out.elements[k];
+        const int f = fragment[startOf[k]];
+        if (f >= 0 && f == previous) {
+            shown.back().meaning += "; " + e.meaning;
+            continue;
+        }
+        previous = f;
+        if (f >= 0) {
+            e.meaning = "соответствует «" + e.text + "»: " + e.meaning;
+            e.text = translated[static_cast<std::size_t>(f)].typed;
+        }
+        shown.push_back(std::move(e));
+    }
+    out.elements = std::move(shown);
     return out;
 }
 
@@ -684,12 +718,6 @@ std::string internationalMarking(const DecodedMarking& marking) {
 }
 
 namespace {
-
-// A piece of an international marking and the national text it stands for.
-struct Translated {
-    std::string typed;
-    std::string national;
-};
 
 std::vector<std::string> splitAt(std::string_view s, char c) {
     std::vector<std::string> out;
@@ -775,27 +803,32 @@ std::optional<std::vector<Translated>> readInternational(const std::string& piec
 }  // namespace
 
 DecodedMarking decodeMarking(std::string_view text) {
-    // International pieces are read through the correspondence tables into the national
-    // marking, which is decoded; the boxes keep the pieces as the user typed them.
+    // International pieces are read through the correspondence tables into national
+    // fragments, which are decoded with the rest; their boxes keep what the user typed.
     std::vector<Translated> translated;
-    std::string national;
+    std::vector<std::string> national;
+    std::vector<int> fragment;
+    std::string nationalText;
     for (const std::string& piece : pieces(text)) {
-        if (const auto t = readInternational(piece)) {
-            for (const Translated& part : *t) national += (national.empty() ? "" : " ") + part.national;
-            translated.insert(translated.end(), t->begin(), t->end());
-        } else {
-            national += (national.empty() ? "" : " ") + piece;
+        std::vector<Translated> parts;
+        if (auto t = readInternational(piece)) parts = std::move(*t);
+        if (parts.empty()) {
+            national.push_back(piece);
+            fragment.push_back(-1);
+            nationalText += (nationalText.empty() ? "" : " ") + piece;
+            continue;
+        }
+        for (Translated& part : parts) {
+            for (std::string& sub : pieces(part.national)) {
+                national.push_back(std::move(sub));
+                fragment.push_back(static_cast<int>(translated.size()));
+            }
+            nationalText += (nationalText.empty() ? "" : " ") + part.national;
+            translated.push_back(std::move(part));
         }
     }
-    DecodedMarking out = decodeNational(national);
-    if (translated.empty()) return out;
-    out.national = national;
-    std::size_t next = 0;
-    for (MarkingElement& e : out.elements)
-        if (next < translated.size() && e.text == translated[next].national) {
-            e.meaning = "соответствует «" + e.text + "»: " + e.meaning;
-            e.text = translated[next++].typed;
-        }
+    DecodedMarking out = decodeNational(national, fragment, translated);
+    if (!translated.empty()) out.national = nationalText;
     return out;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -226,6 +228,44 @@ TEST(MarkingDecoder, ReadsSandpaperMarkingsByTheirStandard) {
     EXPECT_EQ(data::decodeMarking("750х50 М ГОСТ 10054-82").elements[1].meaning, "бумага М — Влагопрочная");
     // Sandpaper grits translate into the sandpaper scale.
     EXPECT_EQ(data::internationalMarking(m), "P40 (без международного соответствия: 24А)");
+}
+
+}  // namespace
+
+namespace {
+
+// Random markings made of the pieces people type: every piece typed is shown in exactly one
+// element and nothing else is, whatever the arrangement; no input breaks the decoder or the
+// verdict. Seeded, so a failure names its input and repeats.
+TEST(MarkingDecoder, RandomMarkingsKeepEveryTypedPieceAndNothingElse) {
+    const char* pieces[] = {"1", "ПП", "41", "AW", "5С", "БП", "500x50x305", "400 х 40", "×", "*", "x", "24А", "a",
+                            "10-П", "-", "С2", "с1", "7", "12", "К5", "К", "Б", "А", "BF", "M", "35", "м/с", "35м/с",
+                            "кл.", "ГОСТ", "2424-83", "5009-82", "A60K5V", "P120", "F60", "1-400x50x127-A60K5V-35",
+                            "Q7", "ё", ",", ".", "  ", "0", "999999999999", "М40", "41-43", "СТ1 - 33", "2Р"};
+    const auto squeezed = [](const std::string& s) {
+        std::string out;
+        for (char c : s)
+            if (c != ' ' && c != '-') out += c;
+        return out;
+    };
+    std::mt19937 random(20261213);
+    for (int run = 0; run < 3000; ++run) {
+        std::string marking;
+        const int n = static_cast<int>(random() % 9);
+        for (int k = 0; k < n; ++k)
+            marking += std::string(random() % 3 ? " " : "") + pieces[random() % std::size(pieces)];
+        SCOPED_TRACE(marking);
+        const auto m = data::decodeMarking(marking);
+        std::string shown;
+        for (const auto& e : m.elements) {
+            EXPECT_FALSE(e.text.empty());
+            EXPECT_FALSE(e.meaning.empty());
+            shown += e.text;
+        }
+        EXPECT_EQ(squeezed(shown), squeezed(marking));
+        (void)data::safetyVerdict(m, "1500");
+        (void)data::internationalMarking(m);
+    }
 }
 
 }  // namespace
