@@ -63,6 +63,17 @@ TEST_F(RasshifrovkaTest, DecodesATypedMarkingIntoColouredElements) {
     EXPECT_EQ(get<QLabel>("Perevod")->text(), "1 400x50x127 14А 25 СМ1 5 К 35 м/с");
 }
 
+TEST_F(RasshifrovkaTest, CtrlDInTheMainWindowOpensIt) {
+    tk::Window* swod = tk::show("Swod");
+    EXPECT_EQ(swod->findChild<QAction*>("Rasshifr_")->text(), "Расшифровка");
+    swod->activateWindow();
+    ui::settle();
+    QTest::keyClick(swod, Qt::Key_D, Qt::ControlModifier);
+    ui::settle();
+    ASSERT_NE(window(), nullptr);
+    EXPECT_TRUE(window()->isVisible());
+}
+
 TEST_F(RasshifrovkaTest, JudgesTheSpindleSpeedAndFollowsTheMarking) {
     open();
     get<QLineEdit>("Vvod")->setText("1 500x50x305 24А 40 С2 К5 35 м/с");
