@@ -576,7 +576,7 @@ DecodedMarking decodeNational(const std::vector<std::string>& p, const std::vect
                 if (type->wheel) out.diameter = v[0];
                 out.sizes = v;
                 out.typeNumber = type->number;
-                out.sizeCheck = type->number == 1 ? checkType1(v) : "ряд размеров проверяется для кругов типа 1";
+                out.sizeCheck = type->number == 1 ? checkType1(v) : "ряд размеров проверяется только для кругов типа 1";
                 ++i;
                 continue;
             }

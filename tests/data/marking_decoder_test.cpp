@@ -108,7 +108,7 @@ TEST(MarkingDecoder, ChecksSizesAgainstTheType1Series) {
         {"1 500x45x305", "нет в ряду ГОСТ: для D 500 и H 305 высота T 40 или 50"},
         {"1 500x300x305", "нет в ряду ГОСТ: для D 500 и H 305 высота T 250"},
         {"1 500x50", "нет в ряду ГОСТ: у круга типа 1 три размера D x T x H"},
-        {"6 100x50x20", "ряд размеров проверяется для кругов типа 1"},
+        {"6 100x50x20", "ряд размеров проверяется только для кругов типа 1"},
         {"24А", ""},
     };
     for (const auto& [marking, check] : cases) EXPECT_EQ(data::decodeMarking(marking).sizeCheck, check) << marking;
