@@ -459,6 +459,8 @@ MarkingElement classifySandpaper(const std::string& text, const SandpaperStandar
                 return element(text, MarkingPart::Base, std::string(o.entry) + " — " + std::string(o.name), window,
                                std::string(o.entry));
     if (sk == "M") return element(text, MarkingPart::Bond, "М — на мездровом клее", window);
+    if (sk == "KM-1" || sk == "KMЭ" || sk == "KMB")
+        return element(text, MarkingPart::Bond, "связка — мездровый клей марки " + text, window);
     if (sk == "A" || sk == "Б") return element(text, MarkingPart::Accuracy, "класс шкурки " + text, window);
     State none;
     MarkingElement e = classify(text, none);

@@ -209,7 +209,10 @@ TEST(MarkingDecoder, ReadsSandpaperMarkingsByTheirStandard) {
         {"750х50 М 64С 16-П ГОСТ 10054-82", "750х50|М|64С|16-П|ГОСТ 10054-82",
          {P::TypeSize, P::Base, P::Grade, P::Grit, P::Standard}},
         {"720х50 П2 44А КМ-1 ГОСТ 344-85", "720х50|П2|44А|КМ-1|ГОСТ 344-85",
-         {P::TypeSize, P::Base, P::Grade, P::Unknown, P::Standard}},
+         {P::TypeSize, P::Base, P::Grade, P::Bond, P::Standard}},
+        // Elements this reading does not know stay unread rather than take a wheel meaning.
+        {"795х40 У2Р 14А 25-П С А ГОСТ 27181-86", "795х40|У2Р|14А|25-П|С|А|ГОСТ 27181-86",
+         {P::TypeSize, P::Unknown, P::Grade, P::Grit, P::Unknown, P::Accuracy, P::Standard}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.marking);
