@@ -788,10 +788,12 @@ std::optional<std::vector<Translated>> readInternational(const std::string& piec
     const auto parts = splitAt(sk, '-');
     const auto typedParts = splitAt(piece, '-');
     if (parts.size() == 1) return readGroup(sk, piece);
-    if (parts.size() < 3 || parts.size() > 4 || !allDigits(parts[0]) || !sizes(parts[1])) return std::nullopt;
+    if (parts.size() < 2 || parts.size() > 4 || !allDigits(parts[0]) || !readType(parts[0]) || !sizes(parts[1]))
+        return std::nullopt;
     std::string national = parts[1];
     std::replace(national.begin(), national.end(), 'X', 'x');
     std::vector<Translated> out{{typedParts[0] + "-" + typedParts[1], parts[0] + " " + national}};
+    if (parts.size() == 2) return out;  // "1-500x50x305": type and sizes alone
     const auto group = readGroup(parts[2], typedParts[2]);
     if (!group) return std::nullopt;
     out.insert(out.end(), group->begin(), group->end());

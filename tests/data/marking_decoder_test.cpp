@@ -180,6 +180,8 @@ TEST(MarkingDecoder, ReadsInternationalMarkingsThroughTheCorrespondenceTables) {
         {"C80O5BF", "C|80|O|5|BF", "53С 16 СТ1 5 БУ"},
         {"P120 24А", "P120|24А", "12 24А"},
         {"1-400x50x127-Q60K5V-35", "1-400x50x127-Q60K5V-35", ""},
+        {"1-500x50x305 24А", "1-500x50x305|24А", "1 500x50x305 24А"},
+        {"71-400x50x127-A60K5V", "71-400x50x127-A60K5V", ""},  // no type 71
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.marking);
