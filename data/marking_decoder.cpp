@@ -579,6 +579,8 @@ DecodedMarking decodeNational(const std::vector<std::string>& p, const std::vect
                 out.sizes = v;
                 out.typeNumber = type->number;
                 out.sizeCheck = type->number == 1 ? checkType1(v) : "ряд размеров проверяется только для кругов типа 1";
+                if (type->number == 1 && v.size() == 3)  // the window's lists in their order D, H, T
+                    out.elements.back().entry = sizeText(v[0]) + "|" + sizeText(v[2]) + "|" + sizeText(v[1]);
                 ++i;
                 continue;
             }
@@ -702,7 +704,7 @@ std::string internationalMarking(const DecodedMarking& marking) {
                 type += (i ? "x" : "") + sizeText(marking.sizes[i]);
         } else if (e.part == MarkingPart::Speed && marking.speed) {
             speed = std::to_string(*marking.speed);
-        } else if (!e.entry.empty() &&
+        } else if (!e.entry.empty() && e.part != MarkingPart::TypeSize &&
                    (!marking.sandpaper || e.part == MarkingPart::Grade || e.part == MarkingPart::Grit)) {
             if (const auto t = international(e.part, e.entry, marking.sandpaper)) inGroup[static_cast<std::size_t>(e.part)] += *t;
             else missing += (missing.empty() ? "" : ", ") + e.entry;

@@ -36,7 +36,8 @@ struct MarkingElement {
     MarkingPart part;
     std::string meaning;      // what it is and what its value means
     std::string window;       // window that explains it; empty: none
-    std::string entry;        // the table entry it was read as ("24А", "10", "С2", "К5"); empty: none
+    std::string entry;        // the table entry it was read as ("24А", "10", "С2", "К5"; a type 1 wheel's
+                              // "D|H|T" for the lists of its window); empty: none
 };
 
 struct DecodedMarking {

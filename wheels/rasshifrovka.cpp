@@ -46,16 +46,28 @@ QColor colourOf(data::MarkingPart part) {
     return kNotRead;
 }
 
-// Chooses the entry in the first list of the window that holds it, as a user would.
-void selectEntry(QWidget* window, const QString& entry) {
-    if (!window || entry.isEmpty()) return;
-    for (QWidget* list : window->findChildren<QWidget*>()) {
-        if (auto* combo = qobject_cast<tk::ComboBox*>(list)) {
-            for (int i = 0; i < combo->count(); ++i)
-                if (combo->itemText(i).trimmed() == entry) return void(combo->setListIndex(i));
-        } else if (auto* box = qobject_cast<tk::ListBox*>(list)) {
-            for (int i = 0; i < box->count(); ++i)
-                if (box->item(i)->text().trimmed() == entry) return void(box->setListIndex(i));
+// Chooses each of the entries ("24А", or "500|305|50" for lists that depend on each other) in
+// the first list of the window that holds it and is not chosen yet, as a user would.
+void selectEntry(QWidget* window, const QString& entries) {
+    if (!window || entries.isEmpty()) return;
+    QList<QWidget*> chosen;
+    for (const QString& entry : entries.split('|')) {
+        for (QWidget* list : window->findChildren<QWidget*>()) {
+            if (chosen.contains(list)) continue;
+            int found = -1;
+            if (auto* combo = qobject_cast<tk::ComboBox*>(list)) {
+                for (int i = 0; i < combo->count() && found < 0; ++i)
+                    if (combo->itemText(i).trimmed() == entry) found = i;
+                if (found >= 0) combo->setListIndex(found);
+            } else if (auto* box = qobject_cast<tk::ListBox*>(list)) {
+                for (int i = 0; i < box->count() && found < 0; ++i)
+                    if (box->item(i)->text().trimmed() == entry) found = i;
+                if (found >= 0) box->setListIndex(found);
+            }
+            if (found >= 0) {
+                chosen.append(list);
+                break;
+            }
         }
     }
 }

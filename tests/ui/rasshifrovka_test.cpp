@@ -102,7 +102,6 @@ TEST_F(RasshifrovkaTest, ClickingAnElementOpensItsWindowOnThatEntry) {
         {3, "Tverdost", "Комбо1", "СТ2"},
         {4, "Struktura", "Комбо1", "  9"},
         {5, "Swjazka", "Комбо1", "К3"},
-        {0, "Tip1", nullptr, nullptr},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.window);
@@ -118,6 +117,14 @@ TEST_F(RasshifrovkaTest, ClickingAnElementOpensItsWindowOnThatEntry) {
                                                               : qobject_cast<tk::ListBox*>(list)->text();
         EXPECT_EQ(shown, r.entry);
     }
+    // Type and sizes open the type's window on D, then H, then T.
+    QTest::mouseClick(get<QLabel>(tk::arrayName("Element", 0)), Qt::LeftButton);
+    ui::settle();
+    tk::Window* tip1 = tk::Registry::instance().find("Tip1");
+    ASSERT_NE(tip1, nullptr);
+    QStringList chosen;
+    for (auto* list : tip1->findChildren<tk::ListBox*>()) chosen << list->text().trimmed();
+    EXPECT_EQ(chosen, QStringList({"500", "305", "50"}));
 }
 
 }  // namespace
