@@ -27,6 +27,7 @@
 #include "tools/segments.h"
 #include "wheels/designation_examples.h"
 #include "wheels/obozn.h"
+#include "wheels/rasshifrovka.h"
 #include "wheels/size_table_windows.h"
 #include "wheels/tip1.h"
 #include "wheels/tip2.h"
@@ -86,6 +87,7 @@ void registerWindows() {
     add<Tochn_gol>(r);
     add<Tip_seg>(r);
     add<Tip_brus>(r);
+    add<Rasshifrovka>(r);
     add<Klass_brus>(r);
     // Coated abrasives.
     add<Swod_shkurka>(r);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QPainter>
 
@@ -78,6 +79,11 @@ Swod::Swod() : tk::Window({"Swod", "Шлифарий", 6645, 5760, tk::Place::Sc
     menu->setObjectName("Меню");
     QAction* exitAction = menu->addAction("Выход");
     exitAction->setObjectName("Exit_");
+    QAction* decoderAction = menu->addAction("Расшифровка");
+    decoderAction->setObjectName("Rasshifr_");
+    decoderAction->setShortcut(QKeySequence("Ctrl+D"));
+    decoderAction->setShortcutContext(Qt::ApplicationShortcut);
+    connect(decoderAction, &QAction::triggered, this, [] { tk::show("Rasshifrovka"); });
     QAction* aboutAction = menu->addAction("О программе");
     aboutAction->setObjectName("O_prog");
     connect(exitAction, &QAction::triggered, this, [] { tk::Registry::instance().end(); });

@@ -4,8 +4,10 @@
 //
 //   screenshots <dir> [Window ...]     all registered windows when none is named
 //   screenshots <dir> Window:List=i   the window after entry i of its drop-down List was chosen
+//   screenshots <dir> Window:Line~text[:Line~text]  the window after texts were written into its text boxes
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -25,12 +27,22 @@ int main(int argc, char** argv) {
     QStringList names;
     for (int i = 2; i < argc; ++i) names << QString::fromLocal8Bit(argv[i]);
     if (names.isEmpty()) names = tk::Registry::instance().names();
+    int typedShots = 0;
     for (const QString& arg : names) {
         const QString name = arg.section(':', 0, 0);
         QWidget* w = tk::show(name);
         if (!w) continue;
         QString file = name;
-        if (const QString choice = arg.section(':', 1); !choice.isEmpty()) {
+        if (arg.contains('~')) {
+            bool found = true;
+            for (const QString& typed : arg.split(':').mid(1)) {
+                auto* line = w->findChild<QLineEdit*>(typed.section('~', 0, 0));
+                if (line) line->setText(typed.section('~', 1));
+                found = found && line;
+            }
+            if (!found) continue;
+            file += "-" + QString::number(++typedShots);
+        } else if (const QString choice = arg.section(':', 1); !choice.isEmpty()) {
             auto* list = w->findChild<tk::ComboBox*>(choice.section('=', 0, 0));
             if (!list) continue;
             list->setListIndex(choice.section('=', 1).toInt());

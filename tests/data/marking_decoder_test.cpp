@@ -1,0 +1,276 @@
+#include "data/marking_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using data::MarkingPart;
+using P = MarkingPart;
+
+// Elements as read, joined by "|", and their parts in order.
+struct Case {
+    const char* marking;
+    const char* elements;
+    std::vector<MarkingPart> parts;
+};
+
+std::string joined(const data::DecodedMarking& m) {
+    std::string s;
+    for (const auto& e : m.elements) s += (s.empty() ? "" : "|") + e.text;
+    return s;
+}
+
+std::vector<MarkingPart> parts(const data::DecodedMarking& m) {
+    std::vector<MarkingPart> out;
+    for (const auto& e : m.elements) out.push_back(e.part);
+    return out;
+}
+
+TEST(MarkingDecoder, SplitsMarkingsIntoTheirElements) {
+    const Case cases[] = {
+        // The designation examples of the program.
+        {"1 500x50x305 24A 10-П С2 7 К5 35 м/с А 1 кл. ГОСТ 2424-83",
+         "1 500x50x305|24A|10-П|С2|7|К5|35 м/с|А|1 кл.|ГОСТ 2424-83",
+         {P::TypeSize, P::Grade, P::Grit, P::Hardness, P::Structure, P::Bond, P::Speed, P::Accuracy, P::Unbalance,
+          P::Standard}},
+        {"41 400x4,0x32 14A 80-Н 41-43 BF M 80 м/с 2 кл. ГОСТ 21963-2002",
+         "41 400x4,0x32|14A|80-Н|41-43|BF|M|80 м/с|2 кл.|ГОСТ 21963-2002",
+         {P::TypeSize, P::Grade, P::Grit, P::SoundIndex, P::Bond, P::Purpose, P::Speed, P::Unbalance, P::Standard}},
+        {"AW 8x10 24A 25-Н СТ1 6 К А 35 м/с ГОСТ 2447-82", "AW 8x10|24A|25-Н|СТ1|6|К|А|35 м/с|ГОСТ 2447-82",
+         {P::TypeSize, P::Grade, P::Grit, P::Hardness, P::Structure, P::Bond, P::Accuracy, P::Speed, P::Standard}},
+        {"5С 100х40х200 14A 40-Н С1 - 33 6 Б А ГОСТ 2464-82", "5С 100х40х200|14A|40-Н|С1 - 33|6|Б|А|ГОСТ 2464-82",
+         {P::TypeSize, P::Grade, P::Grit, P::Hardness, P::Structure, P::Bond, P::Accuracy, P::Standard}},
+        {"БП 20х16х150 63С 6-Н С2-33 7 Б А ГОСТ 2456-82", "БП 20х16х150|63С|6-Н|С2-33|7|Б|А|ГОСТ 2456-82",
+         {P::TypeSize, P::Grade, P::Grit, P::Hardness, P::Structure, P::Bond, P::Accuracy, P::Standard}},
+        // Omitted and reordered elements, as people write them.
+        {"1 400х40х127 25А 40 СТ1 К 35м/с", "1 400х40х127|25А|40|СТ1|К|35м/с",
+         {P::TypeSize, P::Grade, P::Grit, P::Hardness, P::Bond, P::Speed}},
+        {"24А 1 500х50х305 С2 40 К5", "24А|1 500х50х305|С2|40|К5", {P::Grade, P::TypeSize, P::Hardness, P::Grit, P::Bond}},
+        {"25а м40 см2 ", "25а|м40|см2", {P::Grade, P::Grit, P::Hardness}},
+        // Old type designations; tolerant separators and spacing.
+        {"ПП 250х25х76 24А 40 СМ2 К", "ПП 250х25х76|24А|40|СМ2|К", {P::TypeSize, P::Grade, P::Grit, P::Hardness, P::Bond}},
+        {"чц 100 × 50 × 20", "чц 100×50×20", {P::TypeSize}},
+        {"1  500*50*305   ГОСТ2424-83", "1 500*50*305|ГОСТ2424-83", {P::TypeSize, P::Standard}},
+        // Malformed input: the unread piece stays in place, the rest is decoded.
+        {"1 500x50x305 Q7 24А", "1 500x50x305|Q7|24А", {P::TypeSize, P::Unknown, P::Grade}},
+        {"ГОСТ 9999-99 С9", "ГОСТ 9999-99|С9", {P::Unknown, P::Unknown}},
+        {"x x 500x 10-Z", "x|x|500x10-Z", {P::Unknown, P::Unknown, P::Unknown}},
+        {"", "", {}},
+        {"   ", "", {}},
+        {"\xFF\xFE 24А", "\xEF\xBF\xBD\xEF\xBF\xBD|24А", {P::Unknown, P::Grade}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marking);
+        const auto m = data::decodeMarking(c.marking);
+        EXPECT_EQ(joined(m), c.elements);
+        EXPECT_EQ(parts(m), c.parts);
+    }
+}
+
+TEST(MarkingDecoder, MeaningsComeFromTheTables) {
+    const auto m = data::decodeMarking("1 500x50x305 24A 10-П С2 7 К5 35 м/с А 1 кл. ГОСТ 2424-83");
+    ASSERT_EQ(m.elements.size(), 10u);
+    const char* expected[] = {
+        "Тип 1 — Круг прямого профиля; размеры 500 x 50 x 305 мм",
+        "24А — Электрокорунд белый",
+        "зерно основной фракции 125-100 мкм; повышенное содержание основной фракции, 55 %",
+        "С2 — средний",
+        "структура 7 — объем зерна 46 %",
+        "К5 — Керамическая связка",
+        "35 м/с; без цветной полосы; наибольшая частота вращения для D 500 — 1336 об/мин",
+        "класс точности А (допускает классы неуравновешенности 1 - 2)",
+        "класс неуравновешенности 1",
+        "ГОСТ 2424-83 — Круги шлифовальные. Технические условия.",
+    };
+    for (std::size_t i = 0; i < m.elements.size(); ++i) EXPECT_EQ(m.elements[i].meaning, expected[i]) << i;
+    EXPECT_EQ(m.elements[0].window, "Tip1");
+
+    EXPECT_EQ(data::decodeMarking("ПП 250х25х76").elements[0].meaning,
+              "ПП — обозначение типа до 01.01.90, теперь Тип 1 — Круг прямого профиля; размеры 250 x 25 x 76 мм");
+    EXPECT_EQ(data::decodeMarking("Q7").elements[0].meaning, "не распознано: «Q7»");
+    EXPECT_EQ(data::decodeMarking("41 400x4x32 80 м/с").elements[1].meaning,
+              "80 м/с; полоса красная; наибольшая частота вращения для D 400 — 3819 об/мин");
+}
+
+TEST(MarkingDecoder, ChecksSizesAgainstTheType1Series) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1 500x50x305", "есть в ряду ГОСТ"},
+        {"ПП 250х25х76", "есть в ряду ГОСТ"},
+        {"1 400,0x40x127", "есть в ряду ГОСТ"},
+        {"1 480x50x305", "нет в ряду ГОСТ: нет диаметра D 480; ближайшие D: 450 или 500"},
+        {"1 2000x50x305", "нет в ряду ГОСТ: нет диаметра D 2000; ближайшие D: 1060"},
+        {"1 500x50x127", "нет в ряду ГОСТ: для D 500 отверстие H 203; 305"},
+        {"1 500x45x305", "нет в ряду ГОСТ: для D 500 и H 305 высота T 40 или 50"},
+        {"1 500x300x305", "нет в ряду ГОСТ: для D 500 и H 305 высота T 250"},
+        {"1 500x50", "нет в ряду ГОСТ: у круга типа 1 три размера D x T x H"},
+        {"6 100x50x20", "ряд размеров проверяется только для кругов типа 1"},
+        {"24А", ""},
+    };
+    for (const auto& [marking, check] : cases) EXPECT_EQ(data::decodeMarking(marking).sizeCheck, check) << marking;
+}
+
+TEST(MarkingDecoder, MaximumRevolutionsAreRoundedDown) {
+    EXPECT_EQ(data::maxRevolutions(500, 35), 1336);  // 1336.9 by the calculator's formula
+    EXPECT_EQ(data::maxRevolutions(400, 80), 3819);
+    EXPECT_EQ(data::maxRevolutions(0, 35), std::nullopt);
+    EXPECT_EQ(data::maxRevolutions(500, 0), std::nullopt);
+}
+
+TEST(MarkingDecoder, SaysWhetherTheWheelMayRunAtTheSpindleSpeed) {
+    const auto marked = data::decodeMarking("1 500x50x305 24А 40 С2 К5 35 м/с");
+    const auto unmarked = data::decodeMarking("1 500x50x305 24А 40 С2 К5");
+    const auto noSize = data::decodeMarking("24А 40 С2 К5 35 м/с");
+    const std::tuple<const data::DecodedMarking*, const char*, const char*> cases[] = {
+        {&marked, "1336",
+         "Можно: при 1336 об/мин окружная скорость 35,0 м/с (скорость на круге 35 м/с; наибольшая частота вращения "
+         "для D 500 — 1336 об/мин)"},
+        {&marked, "1337",
+         "НЕЛЬЗЯ: при 1337 об/мин окружная скорость 35,0 м/с — выше допустимой (скорость на круге 35 м/с; "
+         "наибольшая частота вращения для D 500 — 1336 об/мин)"},
+        {&marked, "1500",
+         "НЕЛЬЗЯ: при 1500 об/мин окружная скорость 39,3 м/с — выше допустимой (скорость на круге 35 м/с; "
+         "наибольшая частота вращения для D 500 — 1336 об/мин)"},
+        {&unmarked, "1000",
+         "Можно: при 1000 об/мин окружная скорость 26,2 м/с (скорость на круге не указана; наименьшая рабочая "
+         "скорость типа по ГОСТ 30 м/с; наибольшая частота вращения для D 500 — 1145 об/мин)"},
+        {&noSize, "1000", "Нельзя судить: в обозначении нет наружного диаметра D"},
+        {&marked, "12a", "Частота вращения не прочитана: «12a»"},
+        {&marked, "  ", ""},
+    };
+    for (const auto& [m, rpm, verdict] : cases) EXPECT_EQ(data::safetyVerdict(*m, rpm), verdict) << rpm;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MarkingDecoder, TranslatesIntoTheInternationalForm) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1 400х50х127 25А 25 СМ1 5 К5 35 м/с", "1-400x50x127-WA60K5V-35"},
+        {"1 400х50х127 25А 25 К5 СМ1 5 35 м/с", "1-400x50x127-WA60K5V-35"},  // bond before hardness
+        {"ПП 250х25х76 14А 40 С2 6 Б1", "1-250x25x76-A40N6B"},
+        {"1 500x50x305 24A 10-П С2 7 К5 35 м/с", "1-500x50x305-120N7V-35 (без международного соответствия: 24А)"},
+        {"63С М14 ВТ1 БУ", "GC500TBF"},
+        {"Q7", ""},
+        {"", ""},
+    };
+    for (const auto& [marking, translation] : cases)
+        EXPECT_EQ(data::internationalMarking(data::decodeMarking(marking)), translation) << marking;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MarkingDecoder, ReadsInternationalMarkingsThroughTheCorrespondenceTables) {
+    struct Row {
+        const char* marking;
+        const char* elements;
+        const char* national;
+    };
+    const Row rows[] = {
+        {"1-400x50x127-A60K5V-35", "1-400x50x127|A|60|K|5|V|35", "1 400x50x127 14А 25 СМ1 5 К 35 м/с"},
+        {"1-400х50х127-wa60k5v", "1-400х50х127|wa|60|k|5|v", "1 400x50x127 25А 25 СМ1 5 К"},
+        {"GC46KBF", "GC46KBF", ""},  // F46 has no national grit: not read
+        {"C80O5BF", "C|80|O|5|BF", "53С 16 СТ1 5 БУ"},
+        {"P120 24А", "P120|24А", "12 24А"},
+        {"1-400x50x127-Q60K5V-35", "1-400x50x127-Q60K5V-35", ""},
+        {"1-500x50x305 24А", "1-500x50x305|24А", "1 500x50x305 24А"},
+        {"71-400x50x127-A60K5V", "71-400x50x127-A60K5V", ""},  // no type 71
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.marking);
+        const auto m = data::decodeMarking(r.marking);
+        EXPECT_EQ(joined(m), r.elements);
+        EXPECT_EQ(m.national, r.national);
+    }
+    const auto m = data::decodeMarking("1-400x50x127-A60K5V-35");
+    EXPECT_EQ(m.elements[2].meaning, "соответствует «25»: зерно основной фракции 315-250 мкм");
+    EXPECT_EQ(m.sizeCheck, "есть в ряду ГОСТ");
+    EXPECT_EQ(data::internationalMarking(m), "1-400x50x127-A60K5V-35");  // and back
+    EXPECT_TRUE(data::safetyVerdict(m, "1671").starts_with("Можно:"));
+    EXPECT_TRUE(data::safetyVerdict(m, "1672").starts_with("НЕЛЬЗЯ:"));
+    EXPECT_EQ(data::decodeMarking("P120").elements[0].part, data::MarkingPart::Grit);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MarkingDecoder, ReadsSandpaperMarkingsByTheirStandard) {
+    const Case cases[] = {
+        {"2Р 830х50 С2 24А 40-Н М ГОСТ 5009-82", "2Р|830х50|С2|24А|40-Н|М|ГОСТ 5009-82",
+         {P::TypeSize, P::TypeSize, P::Base, P::Grade, P::Grit, P::Bond, P::Standard}},
+        {"1С 1000х50 П2 15А 25-Н М ГОСТ 6456-82", "1С|1000х50|П2|15А|25-Н|М|ГОСТ 6456-82",
+         {P::TypeSize, P::TypeSize, P::Base, P::Grade, P::Grit, P::Bond, P::Standard}},
+        {"750х50 М 64С 16-П ГОСТ 10054-82", "750х50|М|64С|16-П|ГОСТ 10054-82",
+         {P::TypeSize, P::Base, P::Grade, P::Grit, P::Standard}},
+        {"720х50 П2 44А КМ-1 ГОСТ 344-85", "720х50|П2|44А|КМ-1|ГОСТ 344-85",
+         {P::TypeSize, P::Base, P::Grade, P::Bond, P::Standard}},
+        // Elements this reading does not know stay unread rather than take a wheel meaning.
+        {"795х40 У2Р 14А 25-П С А ГОСТ 27181-86", "795х40|У2Р|14А|25-П|С|А|ГОСТ 27181-86",
+         {P::TypeSize, P::Unknown, P::Grade, P::Grit, P::Unknown, P::Accuracy, P::Standard}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marking);
+        const auto m = data::decodeMarking(c.marking);
+        EXPECT_EQ(joined(m), c.elements);
+        EXPECT_EQ(parts(m), c.parts);
+        EXPECT_EQ(m.diameter, std::nullopt);  // no wheel: no spindle-speed verdict
+    }
+    const auto m = data::decodeMarking("2Р 830х50 С2 24А 40-Н М ГОСТ 5009-82");
+    EXPECT_EQ(m.elements[0].meaning, "тип 2, вид рабочего слоя Р");
+    EXPECT_EQ(m.elements[1].meaning, "ширина 830 мм, длина 50 м");
+    EXPECT_EQ(m.elements[2].meaning, "С2 — Саржа средняя № 2 суровая");  // not a hardness grade
+    EXPECT_EQ(m.elements[5].meaning, "М — на мездровом клее");         // not a magnesia bond
+    EXPECT_EQ(m.elements[6].meaning, "ГОСТ 5009-82 — Шкурка шлифовальная тканевая");
+    EXPECT_EQ(m.elements[6].window, "F5009");
+    EXPECT_EQ(data::decodeMarking("750х50 М ГОСТ 10054-82").elements[1].meaning, "бумага М — Влагопрочная");
+    // Sandpaper grits translate into the sandpaper scale.
+    EXPECT_EQ(data::internationalMarking(m), "P40 (без международного соответствия: 24А)");
+}
+
+}  // namespace
+
+namespace {
+
+// Random markings made of the pieces people type: every piece typed is shown in exactly one
+// element and nothing else is, whatever the arrangement; no input breaks the decoder or the
+// verdict. Seeded, so a failure names its input and repeats.
+TEST(MarkingDecoder, RandomMarkingsKeepEveryTypedPieceAndNothingElse) {
+    const char* pieces[] = {"1", "ПП", "41", "AW", "5С", "БП", "500x50x305", "400 х 40", "×", "*", "x", "24А", "a",
+                            "10-П", "-", "С2", "с1", "7", "12", "К5", "К", "Б", "А", "BF", "M", "35", "м/с", "35м/с",
+                            "кл.", "ГОСТ", "2424-83", "5009-82", "A60K5V", "P120", "F60", "1-400x50x127-A60K5V-35",
+                            "Q7", "ё", ",", ".", "  ", "0", "999999999999", "М40", "41-43", "СТ1 - 33", "2Р"};
+    const auto squeezed = [](const std::string& s) {
+        std::string out;
+        for (char c : s)
+            if (c != ' ' && c != '-') out += c;
+        return out;
+    };
+    std::mt19937 random(20261213);
+    for (int run = 0; run < 3000; ++run) {
+        std::string marking;
+        const int n = static_cast<int>(random() % 9);
+        for (int k = 0; k < n; ++k)
+            marking += std::string(random() % 3 ? " " : "") + pieces[random() % std::size(pieces)];
+        SCOPED_TRACE(marking);
+        const auto m = data::decodeMarking(marking);
+        std::string shown;
+        for (const auto& e : m.elements) {
+            EXPECT_FALSE(e.text.empty());
+            EXPECT_FALSE(e.meaning.empty());
+            shown += e.text;
+        }
+        EXPECT_EQ(squeezed(shown), squeezed(marking));
+        (void)data::safetyVerdict(m, "1500");
+        (void)data::internationalMarking(m);
+    }
+}
+
+}  // namespace
