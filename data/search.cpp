@@ -162,6 +162,27 @@ std::vector<Entry> buildIndex() {
         add(joined({trimmed(s.entry), dash, trimmed(s.title)}), "Соответствие стандартов", "sootwet", "Комбо1",
             static_cast<int>(i), keys({trimmed(s.entry), trimmed(s.title)}));
     }
+    // The correspondence tables: a national designation beside the international ones.
+    const auto correspondence = [&](std::string_view table, std::initializer_list<std::string_view> columns) {
+        std::string text;
+        std::vector<std::u32string> names;
+        for (std::string_view column : columns) {
+            if (column == "-") continue;
+            text += (text.empty() ? "" : " ↔ ") + std::string(column);
+            // "53С, 54С": each designation is a name of its own.
+            for (std::size_t from = 0; from <= column.size();) {
+                const std::size_t to = std::min(column.find(", ", from), column.size());
+                names.push_back(searchKey(column.substr(from, to - from)));
+                from = to + 2;
+            }
+        }
+        add(std::move(text), joined({"Соответствие стандартов: ", table}), "sootwet", {}, -1, std::move(names));
+    };
+    for (const auto& g : kGritCorrespondence) correspondence("зернистость", {g.national, g.wheels, g.sandpaper});
+    for (const auto& g : kGradeCorrespondence) correspondence("марка абразива", {g.national, g.international});
+    for (const auto& h : kHardnessCorrespondence) correspondence("твердость", {h.national, h.international});
+    for (const auto& b : kBondCorrespondence) correspondence("связка", {b.national, b.international});
+
     for (std::size_t i = 0; i < kSandpaperStandards.size(); ++i) {
         const auto& s = kSandpaperStandards[i];
         const std::string number = joined({"ГОСТ ", trimmed(s.entry)});

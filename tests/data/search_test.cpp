@@ -42,6 +42,9 @@ constexpr FirstHit kFirstHits[] = {
      "ГОСТ 2424-83 — Круги шлифовальные. Технические условия."},
     {"M40", "Zerno", "Комбо1", 21, "М40 — 40-28 мкм", "Зернистость"},
     {"5009", "Swod_shkurka", "Комбо1", 1, "ГОСТ 5009-82 — Шкурка шлифовальная тканевая", "Шкурка шлифовальная"},
+    // International designations lead to the correspondence tables.
+    {"P120", "sootwet", "", -1, "12 ↔ F100 ↔ P120", "Соответствие стандартов: зернистость"},
+    {"wa", "sootwet", "", -1, "25А ↔ WA", "Соответствие стандартов: марка абразива"},
     {"структура 7", "Struktura", "Комбо1", 7, "Структура 7 — зерна 46 %", "Структура"},
 };
 
@@ -73,6 +76,10 @@ TEST(Search, FindsEveryPlaceOfATopic) {
     EXPECT_TRUE(found(soft, "Tverdost", 5) && found(soft, "Tverdost", 6));
     EXPECT_TRUE(found(search("ГОСТ 5009"), "Swod_shkurka", 1));
     EXPECT_TRUE(found(search("шкурка шлифовальная тканевая"), "Swod_shkurka", 1));
+
+    // Each of two grades written in one cell is found; a column without a designation is no name.
+    EXPECT_EQ(search("54С")[1].text, "53С, 54С ↔ C");
+    for (const auto& h : search("-")) EXPECT_NE(h.rank, 0) << h.text;
 }
 
 TEST(Search, RanksExactThenStartThenWordThenInsideThenExplanation) {
