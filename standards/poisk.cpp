@@ -2,11 +2,75 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
+#include <QStyledItemDelegate>
 
 #include "data/search.h"
 #include "toolkit/lists.h"
 #include "toolkit/registry.h"
 #include "toolkit/toolkit.h"
+
+namespace {
+
+// A result drawn in two parts: the entry, and under it, indented and grey, where it is.
+// The item's text keeps both lines ("entry\n      where") for a screen reader and for tests.
+class ResultDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        const auto [entry, where] = parts(o.text);
+        o.text.clear();
+        o.widget->style()->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
+        const bool selected = o.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group = o.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+        const QRect r = o.rect.adjusted(kMargin, kMargin, -kMargin, -kMargin);
+        const QRect first = textRect(o.font, r.width(), entry).translated(r.topLeft());
+        p->save();
+        p->setFont(o.font);
+        p->setPen(o.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        p->drawText(first, Qt::TextWordWrap, entry);
+        p->setFont(whereFont(o.font));
+        p->setPen(selected ? o.palette.color(group, QPalette::HighlightedText) : QColor(96, 96, 96));
+        p->drawText(r.adjusted(kIndent, first.height(), 0, 0), Qt::TextWordWrap, where);
+        p->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        const auto [entry, where] = parts(o.text);
+        const int width = qMax(1, (o.widget ? o.widget->width() - 24 : o.rect.width()) - 2 * kMargin);
+        const int height = textRect(o.font, width, entry).height() +
+                           textRect(whereFont(o.font), width - kIndent, where).height();
+        return {width, height + 2 * kMargin};
+    }
+
+private:
+    static constexpr int kMargin = 2;
+    static constexpr int kIndent = 18;
+
+    // The style option carries the line break as a line separator.
+    static std::pair<QString, QString> parts(const QString& text) {
+        qsizetype cut = text.indexOf(QChar::LineSeparator);
+        if (cut < 0) cut = text.indexOf('\n');
+        if (cut < 0) return {text, {}};
+        return {text.left(cut), text.mid(cut + 1).trimmed()};
+    }
+    static QFont whereFont(QFont f) {
+        f.setBold(false);
+        f.setItalic(true);
+        return f;
+    }
+    static QRect textRect(const QFont& font, int width, const QString& text) {
+        return QFontMetrics(font).boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text);
+    }
+};
+
+}  // namespace
 
 void openOnEntry(std::string_view window, std::string_view list, int entry) {
     tk::Window* w = tk::show(tk::qs(window));
@@ -29,7 +93,8 @@ Poisk::Poisk() : tk::Window({"Poisk", "Поиск", 7560, 4680, tk::Place::Scree
 
     results_ = new tk::ListBox(this, "Rezultaty");
     results_->setGeometry(tk::Tw{120, 870, 7320, 3420}.px());
-    results_->setFont(tk::sansSerif(8.25, false));
+    results_->setFont(tk::sansSerif(8.25));
+    results_->setItemDelegate(new ResultDelegate(results_));
     results_->setAlternatingRowColors(true);
     results_->setWordWrap(true);
     results_->setUniformItemSizes(false);  // a long title wraps onto more lines
