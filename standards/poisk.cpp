@@ -1,5 +1,8 @@
 #include "poisk.h"
 
+#include <algorithm>
+
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -101,6 +104,7 @@ Poisk::Poisk() : tk::Window({"Poisk", "Поиск", 7560, 4680, tk::Place::Scree
 
     count_ = tk::label(this, "Метка2", "", tk::Tw{120, 4350, 7320, 270}.px());
 
+    input_->installEventFilter(this);
     connect(input_, &QLineEdit::textChanged, this, &Poisk::update);
     // Enter in the input line opens the highlighted result (the best one until another is picked).
     connect(input_, &QLineEdit::returnPressed, this, [this] { openResult(results_->currentRow()); });
@@ -112,6 +116,20 @@ Poisk::Poisk() : tk::Window({"Poisk", "Поиск", 7560, 4680, tk::Place::Scree
 void Poisk::load() {
     tk::setBackground(this, QColor(235, 245, 250));
     update();
+}
+
+// Up and Down in the input line move the highlight through the results, so the one Enter
+// opens can be picked without leaving the typing.
+bool Poisk::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == input_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Down || key == Qt::Key_Up) && results_->count() > 0) {
+            const int row = results_->currentRow() + (key == Qt::Key_Down ? 1 : -1);
+            results_->setCurrentRow(std::clamp(row, 0, results_->count() - 1));
+            return true;
+        }
+    }
+    return tk::Window::eventFilter(watched, event);
 }
 
 void Poisk::update() {

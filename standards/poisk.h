@@ -19,6 +19,9 @@ public:
     Poisk();
     void load() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void update();
     void openResult(int row);

@@ -111,7 +111,7 @@ TEST_F(PoiskTest, ChoosingAResultOpensItsWindowOnItsEntry) {
     EXPECT_EQ(ui::find<QLabel>("Obozn", "Метка3")->text(), "1");
 }
 
-TEST_F(PoiskTest, EnterOpensTheBestResult) {
+TEST_F(PoiskTest, EnterOpensTheHighlightedResultTheBestUntilAnotherIsPicked) {
     open();
     search("24a");
     QTest::keyClick(get<QLineEdit>("Vvod"), Qt::Key_Return);
@@ -121,7 +121,18 @@ TEST_F(PoiskTest, EnterOpensTheBestResult) {
     EXPECT_EQ(grade->text(), "24А");
     EXPECT_EQ(ui::find<QLabel>("Marka", "Метка1")->text(), "Электрокорунд белый");
 
+    // Down and Up in the input line pick another result for Enter, staying inside the list.
+    search("корунд");
+    auto* input = get<QLineEdit>("Vvod");
+    QTest::keyClick(input, Qt::Key_Up);
+    EXPECT_EQ(get<tk::ListBox>("Rezultaty")->currentRow(), 0);
+    QTest::keyClick(input, Qt::Key_Down);
+    QTest::keyClick(input, Qt::Key_Return);
+    ui::settle();
+    EXPECT_EQ(ui::find<tk::ComboBox>("Swod", "Комбо1")->text(), "Сферокорунд");
+
     search("qqq");  // nothing to open
+    QTest::keyClick(input, Qt::Key_Down);
     QTest::keyClick(get<QLineEdit>("Vvod"), Qt::Key_Return);
 }
 
