@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget* w = bench::bareWindow();
     bench::showAndPaint(w);
-    std::printf("shown\n");
+    std::printf("shown %ld\n", bench::residentBytes());
     std::fflush(stdout);
     delete w;
     return 0;

@@ -2,6 +2,7 @@
 // The baseline of the benchmark: a bare Qt window with a few controls, and the wait until a
 // window has been painted for the first time.
 #include <QApplication>
+#include <QFile>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -39,6 +40,14 @@ inline void showAndPaint(QWidget* w) {
     w->show();
     while (!painted.done) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     w->removeEventFilter(&painted);
+}
+
+// Resident memory of this process in bytes.
+inline long residentBytes() {
+    QFile f("/proc/self/statm");
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> fields = f.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * 4096 : 0;
 }
 
 }  // namespace bench

@@ -2,12 +2,16 @@
 // controls, measured in the same run. Prints medians and ratios; the goal for the main
 // window is at most 1.2 times the bare window's start-up.
 //
-//   shl_bench            run everything and print the report
-//   shl_bench swod       (internal) start the program's way, show Swod, print "shown" once painted
+//   shl_bench            run everything and print the report (one table; non-zero exit when a goal is missed)
+//   shl_bench swod       (internal) start the program's way, show Swod, print "shown <resident bytes>"
 //   shl_bench bare       (internal) the same set-up, but the bare window instead of Swod
+//   shl_bench all        (internal) Swod, then every registered window open at once: "shown <resident bytes>"
+// With valgrind installed it also counts the instructions of the start-up of both under callgrind.
 // The baseline process is shl_bench_bare, which links Qt alone.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <algorithm>
 #include <cstdio>
@@ -32,24 +36,50 @@ int child(int argc, char** argv) {
     const QByteArray mode = argv[1];
     prepareApplication();
     setInstanceKey(QString("shlifariy-bench-%1").arg(QCoreApplication::applicationPid()));
-    QWidget* w = mode == "swod" ? static_cast<QWidget*>(tk::show("Swod")) : bareWindow();
+    QWidget* w = mode == "bare" ? bareWindow() : static_cast<QWidget*>(tk::show("Swod"));
     if (!w) return 1;
     showAndPaint(w);
-    std::printf("shown\n");
+    if (mode == "all")
+        for (const QString& name : tk::Registry::instance().names())
+            if (QWidget* other = tk::show(name)) showAndPaint(other);
+    std::printf("shown %ld\n", bench::residentBytes());
     std::fflush(stdout);
     deleteWindows();
     return 0;
 }
 
-double startOnce(const QString& program, const QStringList& arguments) {
+struct Start {
+    double ms = 0;
+    long resident = 0;
+};
+
+Start startOnce(const QString& program, const QStringList& arguments) {
     QProcess p;
     QElapsedTimer t;
     t.start();
     p.start(program, arguments);
     p.waitForReadyRead(30000);
-    const double ms = t.nsecsElapsed() / 1e6;
+    Start s{t.nsecsElapsed() / 1e6, 0};
+    s.resident = QString::fromLatin1(p.readLine()).section(' ', 1, 1).trimmed().toLong();
     p.waitForFinished(30000);
-    return ms;
+    return s;
+}
+
+// Instructions of all threads of a start-up under callgrind, or 0 without valgrind.
+double instructions(const QString& program, const QStringList& arguments) {
+    const QString out = QDir::temp().filePath(QString("shl-callgrind-%1.out").arg(QCoreApplication::applicationPid()));
+    QProcess p;
+    p.start("valgrind", QStringList{"--tool=callgrind", "--callgrind-out-file=" + out} + QStringList{program} + arguments);
+    if (!p.waitForFinished(600000) || p.exitCode() != 0) return 0;
+    QFile f(out);
+    double total = 0;
+    if (f.open(QIODevice::ReadOnly))
+        while (!f.atEnd()) {
+            const QByteArray line = f.readLine();
+            if (line.startsWith("totals:") || line.startsWith("summary:")) total = line.split(' ').value(1).trimmed().toDouble();
+        }
+    QFile::remove(out);
+    return total;
 }
 
 }  // namespace
@@ -61,20 +91,47 @@ int main(int argc, char** argv) {
     const QString self = QString::fromLocal8Bit(argv[0]);
     const QString bare = self + "_bare";
     const int runs = 15;
-    std::vector<double> swod, bareTimes;
+    std::vector<double> swod, bareTimes, prepared;
+    std::vector<double> swodResident, bareResident;
     startOnce(bare, {});  // warm the caches of both
     startOnce(self, {"swod"});
-    std::vector<double> prepared;
     for (int i = 0; i < runs; ++i) {
-        prepared.push_back(startOnce(self, {"bare"}));
-        bareTimes.push_back(startOnce(bare, {}));
-        swod.push_back(startOnce(self, {"swod"}));
+        prepared.push_back(startOnce(self, {"bare"}).ms);
+        const Start b = startOnce(bare, {});
+        const Start s = startOnce(self, {"swod"});
+        bareTimes.push_back(b.ms);
+        bareResident.push_back(b.resident);
+        swod.push_back(s.ms);
+        swodResident.push_back(s.resident);
     }
-    std::printf("start-up of the program's set-up with the bare window instead of Swod: %.1f ms\n",
-                median(prepared));
+    const Start all = startOnce(self, {"all"});
     const double startRatio = median(swod) / median(bareTimes);
-    std::printf("start-up to window shown (median of %d): bare %.1f ms, Swod %.1f ms, ratio %.2f (goal <= 1.20)\n",
-                runs, median(bareTimes), median(swod), startRatio);
+    const double residentRatio = median(swodResident) / median(bareResident);
+    const double allRatio = all.resident / median(bareResident);
+    const double swodInstr = instructions(self, {"swod"});
+    const double bareInstr = swodInstr > 0 ? instructions(bare, {}) : 0;
+    const double instrRatio = bareInstr > 0 ? swodInstr / bareInstr : 0;
+
+    bool missed = false;
+    auto row = [&](const char* figure, double program, double base, const char* unit, double ratio, double goal) {
+        const bool ok = ratio <= goal;
+        missed = missed || !ok;
+        std::printf("| %-58s | %10.1f %-3s | %10.1f %-3s | %5.2f | <= %.2f %s |\n", figure, program, unit, base, unit, ratio,
+                    goal, ok ? "ok" : "MISSED");
+    };
+    std::printf("| %-58s | %14s | %14s | %5s | %12s |\n", "figure", "program", "bare Qt", "ratio", "goal");
+    row("start-up to Swod painted, wall, median of alternating runs", median(swod), median(bareTimes), "ms", startRatio,
+        1.20);
+    if (instrRatio > 0)
+        row("start-up until Swod shown, instructions (callgrind)", swodInstr / 1e6, bareInstr / 1e6, "M", instrRatio,
+            1.30);
+    else
+        std::printf("| %-58s | %45s |\n", "start-up instructions (callgrind)", "valgrind not installed: not measured");
+    row("resident memory, Swod shown", median(swodResident) / 1048576.0, median(bareResident) / 1048576.0, "MB",
+        residentRatio, 1.15);
+    row("resident memory, every registered window open", all.resident / 1048576.0, median(bareResident) / 1048576.0,
+        "MB", allRatio, 1.50);
+    std::printf("start-up of the program's set-up with the bare window instead of Swod: %.1f ms\n", median(prepared));
 
     QApplication app(argc, argv);
     prepareApplication();
@@ -89,7 +146,9 @@ int main(int argc, char** argv) {
         delete w;
     }
     const double base = median(bareOpen);
-    std::printf("build and show, bare window: %.2f ms\n", base);
+    const double bareStart = median(bareTimes);
+    std::printf("first build and show of each window, against a bare start-up of %.1f ms (goal <= 0.25):\n", bareStart);
+    (void)base;
     for (const QString& name : tk::Registry::instance().names()) {
         std::vector<double> times;
         for (int i = 0; i < 9; ++i) {
@@ -102,9 +161,11 @@ int main(int argc, char** argv) {
             delete w;
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        std::printf("build and show, %-14s %7.2f ms  ratio %.2f\n", qPrintable(name + ":"), median(times),
-                    median(times) / base);
+        const double fraction = times.empty() ? 0 : times.front() / bareStart;  // the first build is the one a user waits for
+        missed = missed || fraction > 0.25;
+        std::printf("  %-14s first %7.2f ms (%.2f of a bare start)  again %7.2f ms %s\n", qPrintable(name + ":"),
+                    times.empty() ? 0 : times.front(), fraction, median(times), fraction > 0.25 ? "MISSED" : "");
     }
     deleteWindows();
-    return startRatio <= 1.2 ? 0 : 1;
+    return missed ? 1 : 0;
 }

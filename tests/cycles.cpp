@@ -2,6 +2,9 @@
 // hundred cycles the resident memory must stay flat. Prints the growth per cycle of every
 // window and exits non-zero when one grows by more than the limit.
 //   cycles [cycles per window] [limit in bytes per cycle] [window ...]
+// For finding where memory goes: SHL_CYCLES_BUILD_ONLY=1 builds and deletes without showing,
+// SHL_CYCLES_NO_PAINT=1 shows and closes without painting in between, SHL_CYCLES_QUICK_EXIT=1
+// ends without deleting the windows (so a heap profiler lists what is still held).
 #include <QApplication>
 #include <QFile>
 #include <QPixmapCache>
@@ -31,8 +34,13 @@ void settle() {
 }
 
 void cycle(const QString& name) {
+    if (qEnvironmentVariableIsSet("SHL_CYCLES_BUILD_ONLY")) {
+        delete tk::Registry::instance().factories()[name]();
+        settle();
+        return;
+    }
     if (QWidget* w = tk::show(name)) {
-        QCoreApplication::processEvents();
+        if (!qEnvironmentVariableIsSet("SHL_CYCLES_NO_PAINT")) QCoreApplication::processEvents();
         w->close();
     }
     settle();
@@ -79,7 +87,7 @@ int main(int argc, char** argv) {
         grew = grew || (!sanitizerAllocator && (heapPerCycle > limit || perCycle > limit));
     }
     // For a heap profiler: end here, so that what is still held counts as not freed.
-    if (qEnvironmentVariableIsSet("SHL_CYCLES_QUICK_EXIT")) std::_Exit(grew ? 1 : 0);
+    if (qEnvironmentVariableIsSet("SHL_CYCLES_QUICK_EXIT")) std::exit(grew ? 1 : 0);
     deleteWindows();
     return grew ? 1 : 0;
 }

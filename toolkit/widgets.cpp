@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QIconEngine>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -174,6 +175,15 @@ PictureButton::PictureButton(QWidget* parent, const QString& name) : QPushButton
     setObjectName(name);
     setAutoDefault(false);
     setFocusPolicy(Qt::TabFocus);
+}
+
+// Return and Enter press a focused button, as Space does: windows are used from the keyboard.
+void PictureButton::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+        animateClick();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
 }
 
 void PictureButton::setPicture(const QString& path) {

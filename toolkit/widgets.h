@@ -86,6 +86,7 @@ public:
     QRect captionRect() const { return rect().adjusted(3, 2, -3, -2); }
 protected:
     void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent* e) override;
 private:
     QString path_;
 };

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "data/numbers.h"
+#include "data/working_speeds.h"
 
 namespace {
 
@@ -120,6 +121,23 @@ TEST(NumbersFuzz, EveryTextIsNoNumberOrItsValue) {
             EXPECT_EQ(caption->find('.'), std::string::npos);
             EXPECT_EQ(data::diameterCaption(text), "ф" + *caption);
         }
+    }
+}
+
+// The speed calculator takes what its boxes let through: whatever the texts, its result is
+// empty or a whole number written in digits, never undefined behaviour, and it depends on
+// nothing but the inputs (the same inputs twice give the same result).
+TEST(NumbersFuzz, CalculatorGivesNothingOrDigits) {
+    std::mt19937 rng(5);
+    for (int n = 0; n < 20000; ++n) {
+        const std::string d = randomText(rng), v = randomText(rng);
+        const auto mode = rng() % 2 ? data::SpeedCalculation::Revolutions : data::SpeedCalculation::Speed;
+        SCOPED_TRACE("D \"" + d + "\", input \"" + v + "\"");
+        const std::string result = data::calculateSpeed(mode, d, v);
+        EXPECT_EQ(result.find_first_not_of("0123456789"), std::string::npos) << result;
+        EXPECT_LE(result.size(), 15u);
+        EXPECT_EQ(data::calculateSpeed(mode, d, v), result);
+        if (!data::readCalculatorInput(d) || !data::readCalculatorInput(v)) EXPECT_EQ(result, "");
     }
 }
 

@@ -60,4 +60,16 @@ TEST_F(Accessibility, EscapeClosesEveryWindowButTheMainOne) {
     EXPECT_NE(tk::Registry::instance().find("Swod"), nullptr);
 }
 
+// From the keyboard alone: Tab reaches a section button of the main window and Return presses it.
+TEST_F(Accessibility, TabAndReturnOpenASection) {
+    tk::Window* swod = tk::show("Swod");
+    QWidget* button = ui::find<QWidget>("Swod", "Комманда1");
+    ASSERT_NE(button, nullptr);
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::qWait(200);  // the press is animated, as a click on the screen
+    EXPECT_NE(tk::Registry::instance().find("Primer"), nullptr);
+    (void)swod;
+}
+
 }  // namespace

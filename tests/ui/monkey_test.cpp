@@ -10,7 +10,7 @@ class MonkeyTest : public ui::WindowTest {};
 TEST_F(MonkeyTest, RandomUseBreaksNothing) {
     for (unsigned seed : {7u, 1234u, 20261213u}) {
         ui::Monkey monkey(seed);
-        EXPECT_TRUE(monkey.run(800)) << monkey.report();
+        EXPECT_TRUE(monkey.run(1500)) << monkey.report();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (!w->parentWidget()) w->close();
         ui::settle();
