@@ -122,6 +122,12 @@ std::vector<Entry> buildIndex() {
         add(joined({"Тип ", number, dash, t.name}), typesWhere, "Obozn", "Комбо1", static_cast<int>(i),
             keys({number, "Тип " + number, t.name}), t.pattern);
     }
+    // The dimension series of the types that have a window for them.
+    for (const auto& t : wheelTypes) {
+        const auto caption = dimensionButtonCaption(t.entry);
+        if (t.dimensionWindow.empty() || !caption) continue;
+        add(*caption, "Типоразмеры кругов", t.dimensionWindow, {}, -1, keys({*caption}));
+    }
     for (std::size_t i = 0; i < oldDesignations.size(); ++i) {
         const auto& o = oldDesignations[i];
         add(joined({o.old, dash, "тип ", o.newType}), "Обозначение типов кругов до 01.01.90г.", "Obozn", "Комбо2",
