@@ -21,6 +21,7 @@
 #include "coated/product_windows.h"
 #include "coated/standard_windows.h"
 #include "coated/swod_shkurka.h"
+#include "standards/poisk.h"
 #include "standards/sootwet.h"
 #include "tools/bars.h"
 #include "tools/heads.h"
@@ -108,6 +109,8 @@ void registerWindows() {
     add<F_konus>(r);
     // Correspondence of standards.
     add<sootwet>(r);
+    // Search over everything above.
+    add<Poisk>(r);
 }
 
 void prepareApplication() {

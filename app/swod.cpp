@@ -86,8 +86,13 @@ Swod::Swod() : tk::Window({"Swod", "Шлифарий", 6645, 5760, tk::Place::Sc
     connect(decoderAction, &QAction::triggered, this, [] { tk::show("Rasshifrovka"); });
     QAction* aboutAction = menu->addAction("О программе");
     aboutAction->setObjectName("O_prog");
+    QAction* searchAction = menu->addAction("Поиск");
+    searchAction->setObjectName("Poisk_");
+    searchAction->setShortcut(QKeySequence("Ctrl+F"));
+    addAction(searchAction);  // the shortcut works wherever the focus is in the window
     connect(exitAction, &QAction::triggered, this, [] { tk::Registry::instance().end(); });
     connect(aboutAction, &QAction::triggered, this, [] { tk::show("Avtor"); });
+    connect(searchAction, &QAction::triggered, this, [] { tk::show("Poisk"); });
     const int menuHeight = menu->sizeHint().height();
     menu->setGeometry(0, 0, tw(6645), menuHeight);
     setClientTop(menuHeight);

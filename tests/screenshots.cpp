@@ -5,6 +5,7 @@
 //   screenshots <dir> [Window ...]     all registered windows when none is named
 //   screenshots <dir> Window:List=i   the window after entry i of its drop-down List was chosen
 //   screenshots <dir> Window:Line~text[:Line~text]  the window after texts were written into its text boxes
+//   screenshots <dir> Window:Line=text  the window after the text was typed into its input line
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -43,9 +44,10 @@ int main(int argc, char** argv) {
             if (!found) continue;
             file += "-" + QString::number(++typedShots);
         } else if (const QString choice = arg.section(':', 1); !choice.isEmpty()) {
-            auto* list = w->findChild<tk::ComboBox*>(choice.section('=', 0, 0));
-            if (!list) continue;
-            list->setListIndex(choice.section('=', 1).toInt());
+            const QString control = choice.section('=', 0, 0), value = choice.section('=', 1);
+            if (auto* line = w->findChild<QLineEdit*>(control)) line->setText(value);
+            else if (auto* list = w->findChild<tk::ComboBox*>(control)) list->setListIndex(value.toInt());
+            else continue;
             file += "-" + choice.section('=', 0, 0) + "-" + choice.section('=', 1);
         }
         QCoreApplication::processEvents();
