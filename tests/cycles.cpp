@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
         // Under AddressSanitizer the allocator is its own (no heap figure) and the resident size
         // swings with its quarantine: there LeakSanitizer at the end is the check.
         const bool sanitizerAllocator = heap0 == 0 && heap1 == 0;
-        grew = grew || (!sanitizerAllocator && (heapPerCycle > limit || perCycle > limit));
+        // The resident size moves in whole pages, so over a short run only the heap figure is judged.
+        grew = grew || (!sanitizerAllocator && heapPerCycle > limit);
     }
     // For a heap profiler: end here, so that what is still held counts as not freed.
     if (qEnvironmentVariableIsSet("SHL_CYCLES_QUICK_EXIT")) std::exit(grew ? 1 : 0);
