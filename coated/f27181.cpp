@@ -69,8 +69,8 @@ const std::array<std::array<QString, 7>, 4>& elementNames() {
 struct KindRows {
     std::array<std::vector<std::string>, 4> names;
     std::array<std::vector<Element>, 4> elements;
-    std::array<RowSpec, 4> rows;
-    std::array<FrameSpec, 4> frames;
+    std::array<RowDesign, 4> rows;
+    std::array<FrameDesign, 4> frames;
 };
 
 // Built once, in place: the rows and elements refer to the names and elements held here.
@@ -85,10 +85,10 @@ const KindRows& kindRows() {
                 r.elements[i].push_back(Element{names[e], kind.example[e].text, roleColour(kind.example[e].role),
                                                 kWidths[i][e]});
             const int left = data::kExampleFrameLefts[i];
-            r.frames[i] = FrameSpec{{kind.frame, "", {left, kFrameTop, kFramesRight - left, 2 * kRowInset + kRowHeight}, {}},
+            r.frames[i] = FrameDesign{{kind.frame, "", {left, kFrameTop, kFramesRight - left, 2 * kRowInset + kRowHeight}, {}},
                                     false};
             static const std::array<std::string_view, 4> shapes{"Форма1", "Форма2", "Форма3", "Форма4"};
-            r.rows[i] = RowSpec{r.elements[i], kRowInset, kRowInset, shapes[i], kind.frame};
+            r.rows[i] = RowDesign{r.elements[i], kRowInset, kRowInset, shapes[i], kind.frame};
         }
         return true;
     }();
@@ -120,8 +120,8 @@ constexpr tk::Tw kGradeLabel{120, 2400, 2100, 270};
 constexpr tk::Tw kGritButton{120, 2760, 2400, 300};
 constexpr tk::Tw kBondLabel{4200, 2040, 1140, 270};
 
-const std::vector<ExplainerSpec>& explainers() {
-    static const std::vector<ExplainerSpec> x{
+const std::vector<ExplainerDesign>& explainers() {
+    static const std::vector<ExplainerDesign> x{
         {"Метка30", Kind::Label, "Размеры", {120, 1680, 1020, 270}, c::kSize, {}, sizeJoin()},
         {"Метка31", Kind::Label, "Марка ткани", kBaseLabel, c::kBase},
         {"Метка32", Kind::Label, "Марка шлифматериала", kGradeLabel, c::kGrade},
@@ -147,8 +147,8 @@ constexpr tk::Tw materialHead(int c0, int c1, int top, int bottom) {
             bottom - top + 15};
 }
 
-const std::vector<TextSpec>& texts() {
-    static const std::vector<TextSpec> t{
+const std::vector<TextDesign>& texts() {
+    static const std::vector<TextDesign> t{
         {"Метка1", "Вид шкурки", {120, 150, 1380, 285}},
         {"Метка2", "Пример условного обозначения", {360, 600, 5655, 420}, {}, Style::Heading, kDarkBlue, {}, false, kCentre},
         {"Метка36", "Размеры", {kSizesLeft, 1440, kSizesRight - kSizesLeft, 240}, {}, Style::Window, kDarkBlue, {}, false, kCentre},
@@ -181,14 +181,14 @@ const std::vector<TextSpec>& texts() {
 }
 
 // The three materials tables, one shown at a time.
-const std::vector<GridSpec>& materials() {
-    auto spec = [](std::string_view name, const data::GridPicture* p) {
-        return GridSpec{{name, p, kMaterialEdges[0], kMaterialsBody}};
+const std::vector<GridDesign>& materials() {
+    auto grid = [](std::string_view name, const data::GridPicture* p) {
+        return GridDesign{{name, p, kMaterialEdges[0], kMaterialsBody}};
     };
-    static const std::vector<GridSpec> g{
-        spec("И1", &data::kMaterials27181Cloth),
-        spec("И2", &data::kMaterials27181WaterproofCloth),
-        spec("И3", &data::kMaterials27181Paper),
+    static const std::vector<GridDesign> g{
+        grid("И1", &data::kMaterials27181Cloth),
+        grid("И2", &data::kMaterials27181WaterproofCloth),
+        grid("И3", &data::kMaterials27181Paper),
     };
     return g;
 }
@@ -211,16 +211,16 @@ const StandardDesign& design27181() {
 
 constexpr QColor kGrey{224, 224, 224};
 
-constexpr std::array<FrameSpec, 2> kFrames27181a{{
+constexpr std::array<FrameDesign, 2> kFrames27181a{{
     {{"Рамка1", "Разрывная нагрузка, Н, не менее", {120, 90, 5925, 2535}, {}}},
     {{"Рамка2", "", {120, 2700, 5925, 1275}, {}}},
 }};
 
-constexpr TextSpec head(std::string_view name, std::string_view text, tk::Tw place, std::string_view frame) {
+constexpr TextDesign head(std::string_view name, std::string_view text, tk::Tw place, std::string_view frame) {
     return {name, text, place, frame, Style::Window, {}, kGrey, true, kCentre};
 }
 
-constexpr std::array<TextSpec, 12> kTexts27181a{{
+constexpr std::array<TextDesign, 12> kTexts27181a{{
     head("Метка10", "\nВид\nшкурки", {75, 240, 1845, 840}, "Рамка1"),
     head("Метка11", "Обозна-\nчение\nткани\n(бумаги)", {1905, 240, 1035, 840}, "Рамка1"),
     head("Метка12", "Состо-\nяние\nшкурки", {2925, 240, 885, 840}, "Рамка1"),
@@ -235,8 +235,8 @@ constexpr std::array<TextSpec, 12> kTexts27181a{{
     {"Метка8", "", {4395, 705, 1440, 330}, "Рамка2", Style::Window, {}, c::kValue, true, Qt::AlignRight | Qt::AlignVCenter},
 }};
 
-const std::array<GridSpec, 1>& breakingLoads() {
-    static const std::array<GridSpec, 1> g{{
+const std::array<GridDesign, 1>& breakingLoads() {
+    static const std::array<GridDesign, 1> g{{
         {{"Изображение1", &data::kBreakingLoads27181, 75, 1065},
          "Рамка1"},
     }};
@@ -267,7 +267,7 @@ F27181::F27181()
     QObject::connect(kinds_, &tk::ComboBox::clicked, this, &F27181::AA);
 
     for (const data::SandpaperKind& k : data::kSandpaperKinds) examples_->add(area(k.frame));
-    for (const GridSpec& g : materials()) materials_->add(findChild<QWidget*>(tk::qs(g.table.name)));
+    for (const GridDesign& g : materials()) materials_->add(findChild<QWidget*>(tk::qs(g.table.name)));
 
     // Connectors of the base, grade and grit (moved by the kind) and of the bond (hidden with it).
     auto make = [this](std::size_t element, int xTw, const tk::Tw& to) {

@@ -9,7 +9,7 @@
 #include "toolkit/lookup.h"
 #include "toolkit/widgets.h"
 
-using families::DrawingSpec;
+using families::TableDrawingDesign;
 using families::ExampleFrameDesign;
 using families::NoteDesign;
 using families::ProductDesign;
@@ -117,7 +117,7 @@ const ProductDesign& diskDesign() {
 
 const std::array<Tw, 4> kLentaButtons{{{165, 375, 1260, 375}, {1515, 375, 1260, 375}, {2865, 375, 1260, 375}, {4215, 375, 1260, 375}}};
 const std::array<ExampleFrameDesign, 1> kLentaFrame{{{&product("F_lenta").example, {120, 840, 5520, 2580}}}};
-const std::array<DrawingSpec, 1> kLentaDrawing{{{"Picture1", {120, 3675, 5520, 1320}, 0, nullptr, {}, svgPicture<kBelt>}}};
+const std::array<TableDrawingDesign, 1> kLentaDrawing{{{"Picture1", {120, 3675, 5520, 1320}, 0, nullptr, {}, svgPicture<kBelt>}}};
 // Notes of two lines stand 390 twips high, room for the letters below the second line.
 const std::array<NoteDesign, 9> kLentaNotes{{
     {"Метка2", "Развертка", {120, 3450, 5520, 225}, {}, {}, kCentre},

@@ -45,7 +45,7 @@ StandardWindow::StandardWindow(const StandardDesign& d) : tk::Window(d.window), 
     setFont(tk::sansSerif(8.25));
     if (d.designBackground.isValid()) tk::setBackground(this, d.designBackground);
 
-    for (const FrameSpec& f : d.frames) {
+    for (const FrameDesign& f : d.frames) {
         QWidget* parent = area(f.parent);
         QWidget* w = nullptr;
         if (f.border) {
@@ -59,7 +59,7 @@ StandardWindow::StandardWindow(const StandardDesign& d) : tk::Window(d.window), 
         frames_[f.design.name] = w;
     }
 
-    for (const RowSpec& r : d.rows) {
+    for (const RowDesign& r : d.rows) {
         rows_.push_back(std::make_unique<designation::DesignationRow>(
             area(r.frame), designation::RowLayout{
                                .elements = r.elements,
@@ -74,7 +74,7 @@ StandardWindow::StandardWindow(const StandardDesign& d) : tk::Window(d.window), 
             if (auto* shape = area(r.frame)->findChild<QFrame*>(qs(r.shape))) tk::setForeground(shape, d.connectors);
     }
 
-    for (const TextSpec& t : d.texts) {
+    for (const TextDesign& t : d.texts) {
         QLabel* l = tk::label(area(t.frame), qs(t.name), qs(t.text), t.place.px(), t.align);
         l->setFont(styleFont(t.style));
         if (t.border) boxed(l, t.background.isValid() ? t.background : colours::kValue);
@@ -82,7 +82,7 @@ StandardWindow::StandardWindow(const StandardDesign& d) : tk::Window(d.window), 
         if (t.colour.isValid()) tk::setForeground(l, t.colour);
     }
 
-    for (const ExplainerSpec& x : d.explainers) {
+    for (const ExplainerDesign& x : d.explainers) {
         const QRect place = x.place.px();
         if (x.kind == designation::Kind::Button) {
             auto* b = new tk::PictureButton(this, qs(x.name));
@@ -106,10 +106,10 @@ StandardWindow::StandardWindow(const StandardDesign& d) : tk::Window(d.window), 
         }
     }
 
-    for (const LookupSpec& s : d.lookups) {
+    for (const LookupDesign& s : d.lookups) {
         QWidget* parent = area(s.frame);
         std::vector<QLabel*> labels;
-        for (const ValueSpec& v : s.labels) {
+        for (const ValueDesign& v : s.labels) {
             QLabel* l = tk::label(parent, qs(v.name), qs(v.name), v.place.px(), Qt::AlignCenter);
             boxed(l, s.background);
             labels.push_back(l);
@@ -137,7 +137,7 @@ StandardWindow::StandardWindow(const StandardDesign& d) : tk::Window(d.window), 
         lookups_.push_back(combo);
     }
 
-    for (const GridSpec& g : d.grids) {
+    for (const GridDesign& g : d.grids) {
         tk::Grid* grid = families::table(area(g.frame), g.table);
         grid->setFont(tk::sansSerif(8.25, false));
         if (g.background.isValid())  // every cell, headings too, in the colour of what it explains
@@ -146,7 +146,7 @@ StandardWindow::StandardWindow(const StandardDesign& d) : tk::Window(d.window), 
                     if (QTableWidgetItem* item = grid->item(r, k)) item->setBackground(g.background);
     }
 
-    for (const PictureSpec& s : d.pictures) {
+    for (const PictureDesign& s : d.pictures) {
         auto* pic = new tk::Picture(area(s.frame), qs(s.name));
         pic->setPicture(s.path);
         pic->setBorder(true);
@@ -211,7 +211,7 @@ void StandardWindow::load() {
         setFixedHeight(h);
     }
     const QColor window = palette().color(QPalette::Window);
-    for (const FrameSpec& f : design_.frames)
+    for (const FrameDesign& f : design_.frames)
         tk::setBackground(frames_.at(f.design.name),
                           f.design.background.isValid() ? f.design.background : window);
     for (std::size_t i = 0; i < lookups_.size(); ++i) lookups_[i]->setListIndex(design_.lookups[i].defaultIndex);

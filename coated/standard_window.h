@@ -35,14 +35,14 @@ inline constexpr QColor kValue{255, 255, 255};                     // value labe
 }  // namespace colours
 
 // A frame: bordered with its title, or a borderless panel.
-struct FrameSpec {
+struct FrameDesign {
     families::FrameDesign design;  // background invalid: the window's, given at Load
     bool border = true;
     std::string_view parent = {};  // an earlier frame that holds it; empty: the window
 };
 
 // One example designation.
-struct RowSpec {
+struct RowDesign {
     std::span<const designation::Element> elements;
     int leftTw = 0, topTw = 0;                // of the first element, in its parent
     std::string_view shape = "Форма1";        // the thin rectangle round the row
@@ -52,7 +52,7 @@ struct RowSpec {
 enum class Style { Window, Plain, Heading, Example, Caption };
 
 // A fixed text: transparent unless it has a background, bordered on request.
-struct TextSpec {
+struct TextDesign {
     std::string_view name;
     std::string_view text;
     tk::Tw place;
@@ -76,7 +76,7 @@ struct Joined {
 };
 
 // An explanation: a bordered label or a button in the colour of its element.
-struct ExplainerSpec {
+struct ExplainerDesign {
     std::string_view name;
     designation::Kind kind;
     std::string_view text;
@@ -89,32 +89,32 @@ struct ExplainerSpec {
 };
 
 // A named value label of a lookup frame.
-struct ValueSpec {
+struct ValueDesign {
     std::string_view name;
     tk::Tw place;
 };
 
 // A drop-down whose Click looks up its text in one table and writes the row into labels:
 // base → name or brand, lengthwise load, crosswise load; kind → grades; paper type → description.
-struct LookupSpec {
+struct LookupDesign {
     std::string_view combo;
     tk::Tw place;
     std::string_view frame = {};
     std::span<const data::Osnova> bases = {};
     std::span<const data::Shlifmaterial> kinds = {};
     std::span<const data::PaperType> paperTypes = {};
-    std::span<const ValueSpec> labels = {};
+    std::span<const ValueDesign> labels = {};
     int defaultIndex = 0;                    // selected by Load
     QColor background = colours::kValue;     // of the list and its labels
 };
 
-struct GridSpec {
-    families::TableSpec table;
+struct GridDesign {
+    families::TableDesign table;
     std::string_view frame = {};
     QColor background = {};  // of the cells; invalid: white
 };
 
-struct PictureSpec {
+struct PictureDesign {
     std::string_view name;
     const char* path;
     tk::Tw place;
@@ -124,13 +124,13 @@ struct PictureSpec {
 struct StandardDesign {
     tk::WindowDesign window;
     QColor background;  // set by Load; invalid: kept from the design
-    std::span<const FrameSpec> frames = {};  // built first, in order; a frame may lie in an earlier one
-    std::span<const RowSpec> rows = {};
-    std::span<const TextSpec> texts = {};
-    std::span<const ExplainerSpec> explainers = {};
-    std::span<const LookupSpec> lookups = {};  // Load selects their defaults in this order
-    std::span<const GridSpec> grids = {};
-    std::span<const PictureSpec> pictures = {};
+    std::span<const FrameDesign> frames = {};  // built first, in order; a frame may lie in an earlier one
+    std::span<const RowDesign> rows = {};
+    std::span<const TextDesign> texts = {};
+    std::span<const ExplainerDesign> explainers = {};
+    std::span<const LookupDesign> lookups = {};  // Load selects their defaults in this order
+    std::span<const GridDesign> grids = {};
+    std::span<const PictureDesign> pictures = {};
     QColor connectors = {};     // colour of the connector lines and row rectangles; invalid: window text
     QColor designBackground = {};  // background before Load (a design colour Load keeps)
     int loadHeightTw = 0;       // height set by Load; 0: the design's

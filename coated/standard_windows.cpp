@@ -48,7 +48,7 @@ constexpr auto join(const std::array<T, N>&... parts) {
     return out;
 }
 
-constexpr TextSpec centred(std::string_view text, tk::Tw place, std::string_view frame, Style style = Style::Window) {
+constexpr TextDesign centred(std::string_view text, tk::Tw place, std::string_view frame, Style style = Style::Window) {
     return {"", text, place, frame, style, {}, {}, false, kCentre};
 }
 
@@ -57,7 +57,7 @@ constexpr TextSpec centred(std::string_view text, tk::Tw place, std::string_view
 constexpr int kFrameTop = 255;  // below the frame's title
 constexpr int kClothFrameHeight = 1560, kPaperFrameHeight = 1740, kGradeFrameHeight = 960;
 
-constexpr std::array<TextSpec, 6> clothHeadings(std::string_view frame, int w) {
+constexpr std::array<TextDesign, 6> clothHeadings(std::string_view frame, int w) {
     const int left = 1380, loads = w - 1485, column = (loads - 15) / 2;
     return {{
         centred("Условное обозначение", {105, kFrameTop, 1200, 390}, frame),
@@ -68,7 +68,7 @@ constexpr std::array<TextSpec, 6> clothHeadings(std::string_view frame, int w) {
         centred("Марка", {105, 1185, 600, 270}, frame),
     }};
 }
-constexpr std::array<ValueSpec, 3> clothValues(int w) {
+constexpr std::array<ValueDesign, 3> clothValues(int w) {
     const int left = 1380, column = (w - 1500) / 2;
     return {{
         {"Метка15", {705, 1185, w - 810, 270}},
@@ -79,7 +79,7 @@ constexpr std::array<ValueSpec, 3> clothValues(int w) {
 constexpr tk::Tw clothList{105, 660, 1200, 315};
 
 constexpr int kPaperListWidth = 1800;
-constexpr std::array<TextSpec, 6> paperHeadings(std::string_view frame, int w) {
+constexpr std::array<TextDesign, 6> paperHeadings(std::string_view frame, int w) {
     const int column = (w - 330) / 2, brand = kPaperListWidth + 210;
     return {{
         centred("Условное обозначение", {105, kFrameTop, kPaperListWidth, 210}, frame, Style::Plain),
@@ -90,7 +90,7 @@ constexpr std::array<TextSpec, 6> paperHeadings(std::string_view frame, int w) {
         centred("поперечном", {w - 105 - column, 1230, column, 195}, frame, Style::Plain),
     }};
 }
-constexpr std::array<ValueSpec, 3> paperValues(int w) {
+constexpr std::array<ValueDesign, 3> paperValues(int w) {
     const int column = (w - 330) / 2, brand = kPaperListWidth + 210;
     return {{
         {"Метка15", {brand, 465, w - brand - 105, 300}},
@@ -100,21 +100,21 @@ constexpr std::array<ValueSpec, 3> paperValues(int w) {
 }
 constexpr tk::Tw paperList{105, 465, kPaperListWidth, 315};
 
-constexpr std::array<TextSpec, 2> gradeHeadings(std::string_view frame) {
+constexpr std::array<TextDesign, 2> gradeHeadings(std::string_view frame) {
     return {{
         centred("Вид", {105, kFrameTop, 600, 315}, frame),
         centred("Марка", {105, 615, 600, 270}, frame),
     }};
 }
-constexpr std::array<ValueSpec, 1> gradeValue(int w) { return {{{"Метка22", {705, 615, w - 810, 270}}}}; }
+constexpr std::array<ValueDesign, 1> gradeValue(int w) { return {{{"Метка22", {705, 615, w - 810, 270}}}}; }
 constexpr tk::Tw gradeList(int w) { return {705, kFrameTop, w - 810, 315}; }
 
 // The kinds of working layer with the four executions of the relief layer, each caption above
 // its pattern, laid out from `top` in a frame 6390 twips wide.
 constexpr int kReliefLeft = 300, kReliefStep = 1515, kReliefWidth = 1245, kReliefHeight = 840;
 constexpr QColor kReliefCaption{128, 0, 0};
-constexpr std::array<TextSpec, 7> reliefTexts(std::string_view frame, int top) {
-    std::array<TextSpec, 7> t{{
+constexpr std::array<TextDesign, 7> reliefTexts(std::string_view frame, int top) {
+    std::array<TextDesign, 7> t{{
         {"", kWorkingLayers[0], {300, top, 3000, 210}, frame},
         {"", kWorkingLayers[1], {300, top + 210, 3000, 210}, frame},
         {"", kReliefHeading, {300, top + 450, 4000, 210}, frame},
@@ -125,9 +125,9 @@ constexpr std::array<TextSpec, 7> reliefTexts(std::string_view frame, int top) {
                                               frame, Style::Window, kReliefCaption, {}, false, kCentre};
     return t;
 }
-constexpr std::array<PictureSpec, 4> reliefPictures(std::string_view frame, int top,
+constexpr std::array<PictureDesign, 4> reliefPictures(std::string_view frame, int top,
                                                     const std::array<const char*, 4>& paths) {
-    std::array<PictureSpec, 4> p{};
+    std::array<PictureDesign, 4> p{};
     for (int i = 0; i < 4; ++i)
         p[static_cast<std::size_t>(i)] = {"", paths[static_cast<std::size_t>(i)],
                                           {kReliefLeft + i * kReliefStep, top + 915, kReliefWidth, kReliefHeight}, frame};
@@ -158,7 +158,7 @@ constexpr std::array<Element, 5> kRoll344{{
     {"Метка10", "КМ-1", c::kBond, 780},
     {"Метка11", "ГОСТ 344-85", c::kStandard, 1680},
 }};
-constexpr std::array<RowSpec, 2> kRows344{{
+constexpr std::array<RowDesign, 2> kRows344{{
     {kSheet344, 1830, 900, "Форма1"},
     {kRoll344, 1200, 1440, "Форма2"},
 }};
@@ -170,7 +170,7 @@ constexpr auto kPaperJoin344 = at("Метка8", 1);
 constexpr auto kGradeJoin344 = at("Метка9", 1);
 constexpr auto kBondJoin344 = at("Метка10", 1);
 
-const std::array<ExplainerSpec, 6> kExplainers344{{
+const std::array<ExplainerDesign, 6> kExplainers344{{
     {"Метка12", Kind::Label, "Лист шириной 500 мм, \nдлиной 1000 мм ", {120, 120, 2160, 480}, c::kSize, {}, kSheetJoin344},
     {"Метка13", Kind::Label, kStandardCaption, {6015, 1125, 1440, 300}, c::kStandard, {}, kStandardJoins344, Joint::Side},
     {"Метка14", Kind::Label, "Размеры рулона", {120, 2010, 1500, 270}, c::kSize, {}, kSizeJoin344},
@@ -181,13 +181,13 @@ const std::array<ExplainerSpec, 6> kExplainers344{{
 }};
 
 constexpr int kRight344 = 3840, kRightWidth344 = 3960;
-constexpr std::array<FrameSpec, 2> kFrames344{{
+constexpr std::array<FrameDesign, 2> kFrames344{{
     {{"Рамка2", "Размеры рулонов", {kRight344, 1890, kRightWidth344, 645}, QColor(255, 255, 255)}},
     {{"Рамка1", "Бумага (основа)", {kRight344, 2565, kRightWidth344, kPaperFrameHeight}, c::kBase}},
 }};
 
 constexpr auto kTexts344 = join(
-    std::array<TextSpec, 7>{{
+    std::array<TextDesign, 7>{{
         {"Метка20", "Выпускается в рулонах или листах", {3000, 60, 4800, 240}, {}, Style::Window, kHighlightText, {}, false, kCentre},
         {"Метка21", "Примеры условного обозначения", {3000, 330, 4800, 420}, {}, Style::Heading, kLightYellow, {}, false, kCentre},
         {"", "Ширина, мм: 720; 900; 1000", {150, 225, 3660, 210}, "Рамка2"},
@@ -201,7 +201,7 @@ constexpr auto kTexts344 = join(
     paperHeadings("Рамка1", kRightWidth344));
 
 constexpr auto kBaseValues344 = paperValues(kRightWidth344);
-constexpr std::array<LookupSpec, 1> kLookups344{{
+constexpr std::array<LookupDesign, 1> kLookups344{{
     {"Комбо1", paperList, "Рамка1", data::kPapers344, {}, {}, kBaseValues344, 0},
 }};
 
@@ -233,7 +233,7 @@ constexpr std::array<Element, 7> kRow5009{{
     {"Метка7", "М", c::kBond, 435},
     {"Метка8", "ГОСТ 5009-82", c::kStandard, 1815},
 }};
-constexpr std::array<RowSpec, 1> kRows5009{{{kRow5009, 660, 780}}};
+constexpr std::array<RowDesign, 1> kRows5009{{{kRow5009, 660, 780}}};
 
 constexpr auto kStandardJoin5009 = at("Метка8");
 constexpr auto kTypeJoin5009 = at("Метка2", 0, 795);
@@ -244,7 +244,7 @@ constexpr auto kGradeJoin5009 = at("Метка5");
 constexpr auto kGritJoin5009 = at("Метка6");
 constexpr auto kBondJoin5009 = at("Метка7");
 
-const std::array<ExplainerSpec, 10> kExplainers5009{{
+const std::array<ExplainerDesign, 10> kExplainers5009{{
     {"Метка9", Kind::Label, kStandardCaption, {6540, 810, 1320, 300}, c::kStandard, {}, kStandardJoin5009, Joint::Side},
     {"Комманда3", Kind::Button, "Тип", {120, 1260, 600, 270}, c::kType, "F5009a", kTypeJoin5009},
     {"Комманда4", Kind::Button, "Вид рабо- чего слоя", {120, 1575, 1080, 465}, c::kType, "F5009a", kLayerJoin5009},
@@ -261,13 +261,13 @@ const std::array<ExplainerSpec, 10> kExplainers5009{{
 }};
 
 constexpr int kWidth5009 = 3630;
-constexpr std::array<FrameSpec, 2> kFrames5009{{
+constexpr std::array<FrameDesign, 2> kFrames5009{{
     {{"Рамка1", "Ткань (основа)", {4200, 2040, kWidth5009, kClothFrameHeight}, c::kBase}},
     {{"Рамка2", "Шлифматериал", {4200, 3645, kWidth5009, kGradeFrameHeight}, c::kGrade}},
 }};
 
 constexpr auto kTexts5009 = join(
-    std::array<TextSpec, 4>{{
+    std::array<TextDesign, 4>{{
         {"Метка15а", kRolls, {120, 60, 3000, 240}},
         {"Метка1", kExampleHeading, {660, 300, 5790, 420}, {}, Style::Heading, {}, {}, false, kCentre},
         {"Метка16", "   Примечание. ", {120, 4620, 7710, 210}},
@@ -281,7 +281,7 @@ constexpr auto kTexts5009 = join(
 
 constexpr auto kBaseValues5009 = clothValues(kWidth5009);
 constexpr auto kGradeValue5009 = gradeValue(kWidth5009);
-constexpr std::array<LookupSpec, 2> kLookups5009{{
+constexpr std::array<LookupDesign, 2> kLookups5009{{
     {"Комбо1", clothList, "Рамка1", data::kCloths5009, {}, {}, kBaseValues5009, 7},
     {"Комбо2", gradeList(kWidth5009), "Рамка2", {}, data::kKinds5009, {}, kGradeValue5009, 0},
 }};
@@ -309,14 +309,14 @@ constexpr std::array<const char*, 4> kPaperRelief{
     ":/coated/relief/exec1.svg", ":/coated/relief/paper_exec2.svg", ":/coated/relief/paper_exec3.svg",
     ":/coated/relief/paper_exec4.svg"};
 
-constexpr std::array<FrameSpec, 3> kFrames5009a{{
+constexpr std::array<FrameDesign, 3> kFrames5009a{{
     {{"Рамка1", "Типы", {120, 90, 6390, 1155}, kSizesFrame5009}},
     {{"Рамка2", "Виды рабочего слоя", {120, 1320, 6390, 2130}, kSizesFrame5009}},
     {{"Рамка3", "Размеры", {120, 3525, 6390, 2415}, kSizesFrame5009}},
 }};
 
 constexpr auto kTexts5009a = join(
-    std::array<TextSpec, 3>{{
+    std::array<TextDesign, 3>{{
         {"Метка1", kTypes5009[0], {150, 255, 6090, 420}, "Рамка1", Style::Window, {}, {}, false, kTopLeft},
         {"Метка2", kTypes5009[1], {150, 690, 6090, 420}, "Рамка1", Style::Window, {}, {}, false, kTopLeft},
         {"Метка3",
@@ -329,7 +329,7 @@ constexpr auto kTexts5009a = join(
 
 constexpr auto kPictures5009a = reliefPictures("Рамка2", 255, kClothRelief);
 
-const std::array<GridSpec, 1> kGrids5009a{{
+const std::array<GridDesign, 1> kGrids5009a{{
     {{"Изображение5", &data::kRollSizes5009, 1080, 315}, "Рамка3", c::kValue},
 }};
 
@@ -356,7 +356,7 @@ constexpr std::array<Element, 7> kRow6456{{
     {"Метка7", "М", c::kBond, 435},
     {"Метка8", "ГОСТ 6456-82", c::kStandard, 1815},
 }};
-constexpr std::array<RowSpec, 1> kRows6456{{{kRow6456, 540, 780}}};
+constexpr std::array<RowDesign, 1> kRows6456{{{kRow6456, 540, 780}}};
 
 constexpr auto kStandardJoin6456 = at("Метка8");
 constexpr auto kTypeJoin6456 = at("Метка2", 0, 675);
@@ -367,7 +367,7 @@ constexpr auto kGradeJoin6456 = at("Метка5");
 constexpr auto kGritJoin6456 = at("Метка6");
 constexpr auto kBondJoin6456 = at("Метка7");
 
-const std::array<ExplainerSpec, 9> kExplainers6456{{
+const std::array<ExplainerDesign, 9> kExplainers6456{{
     {"Метка9", Kind::Label, kStandardCaption, {6600, 810, 1320, 300}, c::kStandard, {}, kStandardJoin6456, Joint::Side},
     {"Комманда3", Kind::Button, "Тип", {120, 1260, 480, 270}, c::kType, "F6456a", kTypeJoin6456},
     {"Комманда4", Kind::Button, "Вид рабо- чего слоя", {120, 1575, 1080, 465}, c::kType, "F6456a", kLayerJoin6456},
@@ -381,13 +381,13 @@ const std::array<ExplainerSpec, 9> kExplainers6456{{
 }};
 
 constexpr int kWidth6456 = 3630;
-constexpr std::array<FrameSpec, 2> kFrames6456{{
+constexpr std::array<FrameDesign, 2> kFrames6456{{
     {{"Рамка1", "Бумага", {4200, 1740, kWidth6456, kPaperFrameHeight}, c::kBase}},
     {{"Рамка2", "Шлифматериал", {4200, 3525, kWidth6456, kGradeFrameHeight}, c::kGrade}},
 }};
 
 constexpr auto kTexts6456 = join(
-    std::array<TextSpec, 3>{{
+    std::array<TextDesign, 3>{{
         {"Метка11", kRolls, {120, 60, 3000, 240}},
         {"Метка1", kExampleHeading, {540, 300, 5970, 420}, {}, Style::Heading, {}, {}, false, kCentre},
         {"Метка16",
@@ -398,7 +398,7 @@ constexpr auto kTexts6456 = join(
 
 constexpr auto kBaseValues6456 = paperValues(kWidth6456);
 constexpr auto kGradeValue6456 = gradeValue(kWidth6456);
-constexpr std::array<LookupSpec, 2> kLookups6456{{
+constexpr std::array<LookupDesign, 2> kLookups6456{{
     {"Комбо1", paperList, "Рамка1", data::kPapers6456, {}, {}, kBaseValues6456, 0},
     {"Комбо2", gradeList(kWidth6456), "Рамка2", {}, data::kKinds6456, {}, kGradeValue6456, 0},
 }};
@@ -420,13 +420,13 @@ const StandardDesign& design6456() {
 
 constexpr QColor kTypesFrame6456{225, 235, 245};
 
-constexpr std::array<FrameSpec, 2> kFrames6456a{{
+constexpr std::array<FrameDesign, 2> kFrames6456a{{
     {{"Рамка1", "Типы", {120, 90, 6390, 1050}, kTypesFrame6456}},
     {{"Рамка2", "Виды рабочего слоя", {120, 3960, 6390, 2010}, kTypesFrame6456}},
 }};
 
 constexpr auto kTexts6456a = join(
-    std::array<TextSpec, 4>{{
+    std::array<TextDesign, 4>{{
         {"Метка1", kTypes6456[0], {150, 255, 6090, 420}, "Рамка1", Style::Window, {}, {}, false, kTopLeft},
         {"Метка2", kTypes6456[1], {150, 690, 6090, 210}, "Рамка1", Style::Window, {}, {}, false, kTopLeft},
         {"Метка3", "Размеры рулонов ", {300, 1170, 3000, 225}},
@@ -448,8 +448,8 @@ const StandardDesign& design6456a() {
     return d;
 }
 
-const families::ScrolledSpec& rollTable6456() {
-    static const families::ScrolledSpec s{
+const families::ScrolledTableDesign& rollTable6456() {
+    static const families::ScrolledTableDesign s{
         .viewport = {.box = "Рисунок1",
                      .bar = "ВСкролинг1",
                      .table = "Изображение1",
@@ -475,7 +475,7 @@ constexpr std::array<Element, 5> kRow10054{{
     {"Метка5", "16-П", c::kGrit, 765},
     {"Метка6", "ГОСТ 10054-82", c::kStandard, 1950},
 }};
-constexpr std::array<RowSpec, 1> kRows10054{{{kRow10054, 1200, 2130}}};
+constexpr std::array<RowDesign, 1> kRows10054{{{kRow10054, 1200, 2130}}};
 
 constexpr auto kStandardJoin10054 = at("Метка6");
 constexpr auto kSizeJoin10054 = at("Метка2");
@@ -483,7 +483,7 @@ constexpr auto kPaperJoin10054 = at("Метка3");
 constexpr auto kGradeJoin10054 = at("Метка4");
 constexpr auto kGritJoin10054 = at("Метка5");
 
-const std::array<ExplainerSpec, 5> kExplainers10054{{
+const std::array<ExplainerDesign, 5> kExplainers10054{{
     {"Метка7", Kind::Label, kStandardCaption, {6405, 2160, 1320, 300}, c::kStandard, {}, kStandardJoin10054, Joint::Side},
     {"Метка8", Kind::Label, "Размеры", {120, 2700, 1440, 270}, c::kSize, {}, kSizeJoin10054},
     {"Метка9", Kind::Label, "Тип бумаги", {120, 3045, 2100, 270}, c::kBase, {}, kPaperJoin10054},
@@ -491,7 +491,7 @@ const std::array<ExplainerSpec, 5> kExplainers10054{{
     {"Комманда2", Kind::Button, "Зернистость (16 - М14)", {120, 3750, 3360, 285}, c::kGrit, "Zerno", kGritJoin10054},
 }};
 
-constexpr std::array<TextSpec, 6> kTexts10054{{
+constexpr std::array<TextDesign, 6> kTexts10054{{
     {"Метка1", "Выпускается в рулонах и листах, размеры которых указаны в таблице", {0, 60, 7785, 240}, {}, Style::Window,
      {}, {}, false, kCentre},
     {"Метка10", "Пример условного обозначения шкурки в рулоне*", {0, 1650, 7785, 420}, {}, Style::Heading, {}, {}, false,
@@ -504,12 +504,12 @@ constexpr std::array<TextSpec, 6> kTexts10054{{
      {120, 5400, 7545, 390}, {}, Style::Plain, {}, {}, false, kTopLeft},
 }};
 
-constexpr std::array<ValueSpec, 1> kPaperTypeValue10054{{{"Метка15", {4980, 2700, 2685, 600}}}};
-constexpr std::array<LookupSpec, 1> kLookups10054{{
+constexpr std::array<ValueDesign, 1> kPaperTypeValue10054{{{"Метка15", {4980, 2700, 2685, 600}}}};
+constexpr std::array<LookupDesign, 1> kLookups10054{{
     {"Комбо1", {3960, 2955, 900, 315}, {}, {}, {}, data::kPaperTypes10054, kPaperTypeValue10054, 0, c::kBase},
 }};
 
-const std::array<GridSpec, 2> kGrids10054{{
+const std::array<GridDesign, 2> kGrids10054{{
     {{"Изображение1", &data::kSizes10054, 600, 330}},
     {{"Изображение2", &data::kAbrasives10054, 3510, 3420},
      {}, c::kGrade},
@@ -539,7 +539,7 @@ constexpr std::array<Element, 7> kRow13344{{
     {"Метка7", "СФЖ", c::kBond, 750},
     {"Метка8", "ГОСТ 13344-79", c::kStandard, 1860},
 }};
-constexpr std::array<RowSpec, 1> kRows13344{{{kRow13344, 180, 780}}};
+constexpr std::array<RowDesign, 1> kRows13344{{{kRow13344, 180, 780}}};
 
 constexpr auto kStandardJoin13344 = at("Метка8");
 constexpr auto kTypeJoin13344 = at("Метка2");
@@ -549,7 +549,7 @@ constexpr auto kGradeJoin13344 = at("Метка5");
 constexpr auto kGritJoin13344 = at("Метка6");
 constexpr auto kBondJoin13344 = at("Метка7");
 
-const std::array<ExplainerSpec, 7> kExplainers13344{{
+const std::array<ExplainerDesign, 7> kExplainers13344{{
     {"Метка9", Kind::Label, kStandardCaption, {6525, 810, 1320, 300}, c::kStandard, {}, kStandardJoin13344, Joint::Side},
     {"Метка10", Kind::Label, "Вид и тип", {120, 1290, 960, 270}, c::kType, {}, kTypeJoin13344},
     {"Метка11", Kind::Label, "Размеры", {120, 1620, 900, 270}, c::kSize, {}, kSizeJoin13344},
@@ -560,14 +560,14 @@ const std::array<ExplainerSpec, 7> kExplainers13344{{
 }};
 
 constexpr int kWidth13344 = 3510;
-constexpr std::array<FrameSpec, 3> kFrames13344{{
+constexpr std::array<FrameDesign, 3> kFrames13344{{
     {{"Рамка1", "Ткань (основа)", {4320, 1230, kWidth13344, kClothFrameHeight}, c::kBase}},
     {{"Рамка2", "Шлифматериал", {4320, 2850, kWidth13344, kGradeFrameHeight}, c::kGrade}},
     {{"Рамка3", "Тип", {120, 3330, 3600, 1740}, c::kType}},
 }};
 
 constexpr auto kTexts13344 = join(
-    std::array<TextSpec, 7>{{
+    std::array<TextDesign, 7>{{
         {"Метка14", kRolls, {120, 60, 3000, 240}},
         {"Метка1", kExampleHeading, {180, 300, 6270, 420}, {}, Style::Heading, {}, {}, false, kCentre},
         {"Метка16", kTypes13344[0], {120, 270, 3360, 780}, "Рамка3", Style::Window, {}, {}, false, kTopLeft},
@@ -588,12 +588,12 @@ constexpr auto kTexts13344 = join(
 
 constexpr auto kBaseValues13344 = clothValues(kWidth13344);
 constexpr auto kGradeValue13344 = gradeValue(kWidth13344);
-constexpr std::array<LookupSpec, 2> kLookups13344{{
+constexpr std::array<LookupDesign, 2> kLookups13344{{
     {"Комбо1", clothList, "Рамка1", data::kCloths13344, {}, {}, kBaseValues13344, 3},
     {"Комбо2", gradeList(kWidth13344), "Рамка2", {}, data::kKinds13344, {}, kGradeValue13344, 0},
 }};
 
-const std::array<GridSpec, 1> kGrids13344{{
+const std::array<GridDesign, 1> kGrids13344{{
     {{"Изображение1", &data::kKindSizes13344, 3810, 3870}},
 }};
 

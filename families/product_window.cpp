@@ -229,8 +229,8 @@ ProductWindow::ProductWindow(const ProductDesign& d) : tk::Window(d.window), des
         connect(type_, &tk::ComboBox::clicked, this, &ProductWindow::AB);
     }
     if (const TypeSwitchDesign* sw = d.typeSwitch) {
-        for (const DrawingSpec& spec : sw->drawings) drawings_.add(drawing(this, spec));
-        for (const TableSpec& spec : sw->tables) tables_.add(table(this, spec));
+        for (const TableDrawingDesign& design : sw->drawings) drawings_.add(drawing(this, design));
+        for (const TableDesign& design : sw->tables) tables_.add(table(this, design));
     }
 
     for (const NoteDesign& n : d.notes) {
@@ -245,8 +245,8 @@ ProductWindow::ProductWindow(const ProductDesign& d) : tk::Window(d.window), des
         l->setFrameShadow(QFrame::Plain);
         l->setAlignment(Qt::AlignCenter);
     }
-    for (const TableSpec& spec : d.tables) table(this, spec);
-    for (const DrawingSpec& spec : d.drawings) drawing(this, spec);
+    for (const TableDesign& design : d.tables) table(this, design);
+    for (const TableDrawingDesign& design : d.drawings) drawing(this, design);
 }
 
 void ProductWindow::buildFrame(const ExampleFrameDesign& f) {

@@ -69,8 +69,8 @@ struct TypeRowDesign {
 // Drawings and size tables of which the type shows one each: the first for the first type,
 // the second for every other text.
 struct TypeSwitchDesign {
-    std::array<DrawingSpec, 2> drawings;
-    std::array<TableSpec, 2> tables;
+    std::array<TableDrawingDesign, 2> drawings;
+    std::array<TableDesign, 2> tables;
 };
 
 struct ProductDesign {
@@ -88,8 +88,8 @@ struct ProductDesign {
     const TypeSwitchDesign* typeSwitch = nullptr;
     std::span<const NoteDesign> notes = {};
     std::span<const NoteDesign> headings = {};  // bordered, centred (column headings)
-    std::vector<TableSpec> tables = {};
-    std::span<const DrawingSpec> drawings = {};
+    std::vector<TableDesign> tables = {};
+    std::span<const TableDrawingDesign> drawings = {};
 };
 
 class ProductWindow : public tk::Window {

@@ -23,7 +23,7 @@ namespace families {
 
 // A drawing: the section of a wheel type with its dimension lines, or any widget the window
 // makes (heads, segments, bars), inside a picture with a single border.
-struct DrawingSpec {
+struct TableDrawingDesign {
     std::string_view name;
     tk::Tw place;
     int sectionType = 0;  // a wheel type drawn by the section renderer; 0: `make` draws
@@ -33,7 +33,7 @@ struct DrawingSpec {
 };
 
 // A table as a grid at a place; its size is that of the picture it stands in for.
-struct TableSpec {
+struct TableDesign {
     std::string_view name;
     const data::GridPicture* picture = nullptr;
     int xTw = 0, yTw = 0;
@@ -42,7 +42,7 @@ struct TableSpec {
 };
 
 // A tall table body in a clipped viewport, its headings in a strip above it.
-struct ScrolledSpec {
+struct ScrolledTableDesign {
     tk::ViewportDesign viewport;              // box, bar, body name, place, size, maximum, step, strip
     const data::GridPicture* body = nullptr;
     const data::GridPicture* header = nullptr;  // drawn in the strip, named viewport.header
@@ -53,10 +53,10 @@ struct TableWindowDesign {
     tk::WindowDesign window;
     QColor background;                  // of the window, set by Load
     double fontPoints = 8.25;           // "MS Sans Serif" bold; 0: the toolkit's default font
-    std::span<const DrawingSpec> drawings = {};
+    std::span<const TableDrawingDesign> drawings = {};
     std::span<const NoteDesign> notes = {};
-    std::span<const TableSpec> tables = {};
-    std::span<const ScrolledSpec> scrolled = {};
+    std::span<const TableDesign> tables = {};
+    std::span<const ScrolledTableDesign> scrolled = {};
 };
 
 class TableWindow : public tk::Window {
@@ -79,11 +79,11 @@ private:
     std::vector<tk::TableViewport*> viewports_;
 };
 
-// The bordered picture of a drawing spec, with the drawing inside named by the spec.
-QWidget* drawing(QWidget* parent, const DrawingSpec& spec);
+// The bordered picture of a drawing, with the drawing inside named as the design says.
+QWidget* drawing(QWidget* parent, const TableDrawingDesign& design);
 // A grid standing for a table picture at its place.
-tk::Grid* table(QWidget* parent, const TableSpec& spec);
+tk::Grid* table(QWidget* parent, const TableDesign& design);
 // A viewport with its body and heading strip filled.
-tk::TableViewport* scrolledTable(QWidget* parent, const ScrolledSpec& spec);
+tk::TableViewport* scrolledTable(QWidget* parent, const ScrolledTableDesign& design);
 
 }  // namespace families

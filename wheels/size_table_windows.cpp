@@ -14,10 +14,10 @@ tk::Tw place(const data::TwipsRect& r) { return {r.x, r.y, r.w, r.h}; }
 
 // The family descriptor of one design row, with the pieces its spans point at.
 struct Built {
-    std::array<families::DrawingSpec, 1> drawing;
+    std::array<families::TableDrawingDesign, 1> drawing;
     std::vector<families::NoteDesign> notes;
-    std::vector<families::TableSpec> tables;
-    std::vector<families::ScrolledSpec> scrolled;
+    std::vector<families::TableDesign> tables;
+    std::vector<families::ScrolledTableDesign> scrolled;
     families::TableWindowDesign design;
 };
 
