@@ -5,28 +5,16 @@
 
 namespace explainer {
 
-QWidget* holder(QWidget* window, std::string_view frame) {
-    if (frame.empty()) return window;
-    QWidget* w = window->findChild<QWidget*>(tk::qs(frame));
-    return w ? w : window;
-}
-
 QFont fontOf(double points) { return tk::sansSerif(points); }
 
-void build(QWidget* window, const Parts& parts) {
-    for (const auto& f : parts.frames) families::frame(window, f);
-    for (const auto& l : parts.labels) label(window, l);
-    for (const auto& t : parts.texts) textBox(window, t);
-}
-
-void paintFrames(QWidget* window, std::span<const families::FrameDesign> frames) {
-    for (const auto& f : frames)
-        if (f.background.isValid())
-            if (auto* frame = window->findChild<QGroupBox*>(tk::qs(f.name))) tk::setBackground(frame, f.background);
+void build(QWidget* window, const Pieces& pieces) {
+    for (const auto& f : pieces.frames) families::frame(window, f);
+    for (const auto& l : pieces.labels) label(window, l);
+    for (const auto& t : pieces.texts) textBox(window, t);
 }
 
 QLabel* label(QWidget* window, const LabelDesign& d) {
-    QLabel* l = tk::label(holder(window, d.frame), tk::qs(d.name), tk::qs(d.text), d.place.px(), d.align);
+    QLabel* l = tk::label(families::holder(window, d.frame), tk::qs(d.name), tk::qs(d.text), d.place.px(), d.align);
     if (d.points > 0) l->setFont(fontOf(d.points));
     if (d.look != Look::Plain) {
         l->setFrameShape(QFrame::Box);

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "families/parts.h"
+#include "families/pieces.h"
 #include "toolkit/toolkit.h"
 
 class QLabel;
@@ -43,20 +43,17 @@ struct TextBoxDesign {
     bool border = true;
 };
 
-// The parts of a window, built in this order: frames, then labels, then text boxes.
-struct Parts {
+// The pieces of a window, built in this order: frames, then labels, then text boxes.
+struct Pieces {
     std::span<const families::FrameDesign> frames = {};
     std::span<const LabelDesign> labels = {};
     std::span<const TextBoxDesign> texts = {};
 };
 
-void build(QWidget* window, const Parts& parts);
+void build(QWidget* window, const Pieces& pieces);
 
-// The frames' backgrounds, as Load sets them (frames without a colour are left alone).
-void paintFrames(QWidget* window, std::span<const families::FrameDesign> frames);
-
-// The widget named `frame` inside the window, or the window itself for an empty name.
-QWidget* holder(QWidget* window, std::string_view frame);
+using families::holder;
+using families::paintFrames;
 
 QLabel* label(QWidget* window, const LabelDesign& design);
 QPlainTextEdit* textBox(QWidget* window, const TextBoxDesign& design);

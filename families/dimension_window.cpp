@@ -20,7 +20,7 @@ DimensionWindow::DimensionWindow(const DimensionWindowDesign& design)
     : tk::Window(design.window), design_(design) {
     setFont(tk::sansSerif(design.fontPoints));
 
-    for (const FrameDesign& f : design.frames) frames_.push_back(frame(this, f));
+    for (const FrameDesign& f : design.frames) frame(this, f);
 
     chains_.resize(design.chains.size());
     for (std::size_t c = 0; c < design.chains.size(); ++c) {
@@ -44,12 +44,7 @@ DimensionWindow::DimensionWindow(const DimensionWindowDesign& design)
     for (const NoteDesign& n : design.notes) note(parentFor(n.frame), n);
 }
 
-QWidget* DimensionWindow::parentFor(std::string_view frame) {
-    if (!frame.empty())
-        for (QGroupBox* f : frames_)
-            if (f->objectName() == tk::qs(frame)) return f;
-    return this;
-}
+QWidget* DimensionWindow::parentFor(std::string_view frame) { return holder(this, frame); }
 
 void DimensionWindow::buildList(std::size_t c, std::size_t i, const ListDesign& place) {
     QWidget* parent = parentFor(place.frame);
@@ -79,8 +74,7 @@ void DimensionWindow::buildList(std::size_t c, std::size_t i, const ListDesign& 
 
 void DimensionWindow::load() {
     tk::setBackground(this, design_.background);
-    for (std::size_t f = 0; f < frames_.size(); ++f)
-        if (design_.frames[f].background.isValid()) tk::setBackground(frames_[f], design_.frames[f].background);
+    paintFrames(this, design_.frames);
 
     for (std::size_t c = 0; c < chains_.size(); ++c) {
         const Chain& chain = chains_[c];

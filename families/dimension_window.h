@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "families/parts.h"
+#include "families/pieces.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/window.h"
 #include "data/dependent_lists.h"
@@ -120,7 +120,6 @@ private:
 
     const DimensionWindowDesign& design_;
     std::vector<Chain> chains_;
-    std::vector<QGroupBox*> frames_;
 };
 
 }  // namespace families

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/sandpaper_products.h"
-#include "families/parts.h"
+#include "families/pieces.h"
 #include "families/table_window.h"
 #include "toolkit/picture_stack.h"
 #include "toolkit/toolkit.h"

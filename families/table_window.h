@@ -10,7 +10,7 @@
 
 #include "data/grid.h"
 #include "data/wheel_sections.h"
-#include "families/parts.h"
+#include "families/pieces.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/viewport.h"
 #include "toolkit/window.h"

@@ -1,4 +1,4 @@
-#include "families/parts.h"
+#include "families/pieces.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +10,18 @@ QGroupBox* frame(QWidget* parent, const FrameDesign& f) {
     frame->setObjectName(tk::qs(f.name));
     frame->setGeometry(f.place.px());
     return frame;
+}
+
+void paintFrames(QWidget* window, std::span<const FrameDesign> frames) {
+    for (const FrameDesign& f : frames)
+        if (f.background.isValid())
+            if (auto* frame = window->findChild<QGroupBox*>(tk::qs(f.name))) tk::setBackground(frame, f.background);
+}
+
+QWidget* holder(QWidget* window, std::string_view frame) {
+    if (frame.empty()) return window;
+    QWidget* w = window->findChild<QWidget*>(tk::qs(frame));
+    return w ? w : window;
 }
 
 QLabel* note(QWidget* parent, const NoteDesign& n) {

@@ -3,6 +3,7 @@
 // captions of drawing labels, with the calls that build them.
 #include <QColor>
 #include <QString>
+#include <span>
 #include <string_view>
 
 #include "toolkit/toolkit.h"
@@ -37,6 +38,11 @@ struct NoteDesign {
 };
 
 QGroupBox* frame(QWidget* parent, const FrameDesign& design);
+// The frames' backgrounds, as Load sets them (frames without a colour are left alone).
+void paintFrames(QWidget* window, std::span<const FrameDesign> frames);
+// The widget named `frame` inside the window that holds a control, or the window itself for an
+// empty name (or a name it does not have).
+QWidget* holder(QWidget* window, std::string_view frame);
 QLabel* note(QWidget* parent, const NoteDesign& design);
 
 }  // namespace families
