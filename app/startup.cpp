@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QPixmapCache>
 #include <QPointer>
-#include <QStyleFactory>
 #include <memory>
 
 #include "app/avtor.h"
 #include "app/swod.h"
 #include "toolkit/registry.h"
+#include "toolkit/style.h"
 #include "toolkit/toolkit.h"
 #include "characteristics/marka.h"
 #include "characteristics/klass.h"
@@ -114,14 +114,17 @@ void registerWindows() {
 }
 
 void prepareApplication() {
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(tk::createStyle());
     // The style would cache the frames it draws under the palette of each control; every window
-    // built afresh brings new palettes, and small frames cost the cache almost nothing against its
-    // byte limit, so the cache grew with every window opened (2-5 KB each, found by the open/close
-    // cycles) and nothing bounded it. Drawing them directly gives the same pixels.
+    // built afresh brings new palettes, and small frames cost the cache nothing against its byte
+    // limit (a pixmap under a kilobyte counts as none), so the cache grew with every window opened
+    // (2-5 KB each, found by the open/close cycles) and no limit bounded it. Drawing them directly
+    // gives the same pixels; the one image the style would decode again for every frame it
+    // draws, the group box frame, the program's style keeps (toolkit/style).
     QPixmapCache::setCacheLimit(0);
     QApplication::setDesktopFileName("ru.shlifariy.Shlifariy");
     tk::installFontSubstitutes();
+    QApplication::setFont(tk::sansSerif(8.25));
     registerWindows();
 }
 

@@ -5,6 +5,8 @@
 //   shl_bench            run everything and print the report (one table; non-zero exit when a goal is missed)
 //   shl_bench swod       (internal) start the program's way, show Swod, print "shown <resident bytes>"
 //   shl_bench bare       (internal) the same set-up, but the bare window instead of Swod
+//   shl_bench open W     (internal) the bare window, then window W alone in openMeasured (for a profiler)
+//   shl_bench again W    (internal) as open, but W is built, shown and deleted once before the measured opening
 //   shl_bench all        (internal) Swod, then every registered window open at once: "shown <resident bytes>"
 // With valgrind installed it also counts the instructions of the start-up of both under callgrind.
 // The baseline process is shl_bench_bare, which links Qt alone.
@@ -31,14 +33,27 @@ double median(std::vector<double> v) {
     return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
+// Opens one window and waits for its first paint; kept out of line so a profiler can count it alone.
+[[gnu::noinline]] void openMeasured(const QString& name) {
+    if (QWidget* w = tk::show(name)) showAndPaint(w);
+}
+
 int child(int argc, char** argv) {
     QApplication app(argc, argv);
     const QByteArray mode = argv[1];
     prepareApplication();
     setInstanceKey(QString("shlifariy-bench-%1").arg(QCoreApplication::applicationPid()));
-    QWidget* w = mode == "bare" ? bareWindow() : static_cast<QWidget*>(tk::show("Swod"));
+    QWidget* w = mode == "bare" || mode == "open" || mode == "again" ? bareWindow() : static_cast<QWidget*>(tk::show("Swod"));
     if (!w) return 1;
     showAndPaint(w);
+    if (mode == "again" && argc > 2) {  // a first build and show that is not counted, then the measured one
+        if (QWidget* first = tk::show(QString::fromLocal8Bit(argv[2]))) {
+            showAndPaint(first);
+            delete first;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    if ((mode == "open" || mode == "again") && argc > 2) openMeasured(QString::fromLocal8Bit(argv[2]));
     if (mode == "all")
         for (const QString& name : tk::Registry::instance().names())
             if (QWidget* other = tk::show(name)) showAndPaint(other);

@@ -1,5 +1,7 @@
 #include "widgets.h"
 
+#include <QResource>
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QIconEngine>
@@ -8,9 +10,11 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QSvgRenderer>
+#include <QImageReader>
 #include <chrono>
 #include <future>
+
+#include "toolkit/baked_pictures.h"
 
 namespace tk {
 
@@ -28,25 +32,43 @@ size_t qHash(const Key& k, size_t seed = 0) {
 }
 
 QImage render(const QString& path, QSize box, double angle) {
+    if (QImage stored = bakedPicture(path, box, angle); !stored.isNull()) return stored;
+    return renderVector(path, box, angle);
+}
+
+}  // namespace
+
+// Reads the vector source through the image reader's SVG format, which Qt loads only when a
+// picture is not among those stored at build time (so start-up does not load it).
+QImage renderVector(const QString& path, QSize box, double angle) {
     QImage image(box, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid() || box.isEmpty()) return image;
-    QSizeF s = renderer.defaultSize();
-    if (!s.isEmpty()) s.scale(QSizeF(box), Qt::KeepAspectRatio);
-    QRectF target(QPointF(0, 0), s);
-    target.moveCenter(QRectF(QPointF(0, 0), QSizeF(box)).center());
+    if (box.isEmpty()) return image;
+    QImageReader reader(path, "svg");
+    QSizeF size = reader.size();
+    if (!reader.canRead()) return image;
+    if (!size.isEmpty()) size.scale(QSizeF(box), Qt::KeepAspectRatio);
+    // A turned picture is rendered at twice the size and drawn down, so its edges stay smooth.
+    const int oversample = angle != 0.0 ? 2 : 1;
+    const QSize whole = (size * oversample).toSize().expandedTo(QSize(1, 1));
+    reader.setScaledSize(whole);
+    const QImage flat = reader.read();
+    if (flat.isNull()) return image;
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSize shown = whole / oversample;
+    const QRectF target(QPointF((box.width() - shown.width()) / 2, (box.height() - shown.height()) / 2), QSizeF(shown));
     if (angle != 0.0) {
         p.translate(target.center());
         p.rotate(angle);
         p.translate(-target.center());
     }
-    renderer.render(&p, target);
+    p.drawImage(target, flat);
     return image;
 }
+
+namespace {
 
 // Pictures rendered or being rendered. Only the GUI thread touches the table; workers only
 // fill the futures they were given.
@@ -66,6 +88,12 @@ std::vector<std::future<void>>& workers() {
 void waitForWorkers() { workers().clear(); }  // an async future waits for its work when destroyed
 
 }  // namespace
+
+void forEachRenderedPicture(const std::function<void(const QString&, QSize, double, const QImage&)>& f) {
+    for (auto it = pictures().cbegin(); it != pictures().cend(); ++it)
+        if (it.key().path.startsWith(":/"))
+            f(it.key().path, QSize(it.key().width, it.key().height), it.key().angle, it.value().get());
+}
 
 QSize deviceSize(const QSizeF& logical, qreal dpr) { return (logical * dpr).toSize(); }
 
@@ -87,6 +115,8 @@ void prerender(std::vector<PictureJob> jobs) {
     for (PictureJob& job : jobs) {
         const Key key{job.path, job.box.width(), job.box.height(), job.angle};
         if (table.contains(key)) continue;
+        // A picture stored when the program was built loads faster than a worker starts.
+        if (QResource(bakedPicturePath(job.path, job.box, job.angle)).isValid()) continue;
         std::promise<QImage> promise;
         table.insert(key, promise.get_future().share());
         work.emplace_back(std::move(job), std::move(promise));

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QIcon>
 #include <QImage>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,12 @@ namespace tk {
 // box and angle, then drawn from memory, so it stays crisp at any screen scale and repaints
 // cost nothing. Safe to call from the GUI thread only.
 QImage picture(const QString& path, QSize box, double angle = 0.0);
+
+// The picture rendered from its vector source, never taken from those stored at build time.
+QImage renderVector(const QString& path, QSize box, double angle = 0.0);
+
+// Every picture from a resource path rendered so far, for the build step that stores them.
+void forEachRenderedPicture(const std::function<void(const QString& path, QSize box, double angle, const QImage&)>& f);
 
 // Starts rendering pictures that a window is about to show on a worker thread, so the
 // rendering overlaps the building of the window. picture() waits for a job it finds started.

@@ -81,7 +81,7 @@ TEST(SectionDrawing, Type1LabelsStandAtTheirLines) {
         SCOPED_TRACE(l->objectName().toStdString());
         EXPECT_EQ(l->parentWidget(), w);
         EXPECT_TRUE(l->isVisible());
-        EXPECT_EQ(l->font(), font);
+        EXPECT_EQ(l->font(), font.resolve(QApplication::font())) << "the window's font over the program's";
         EXPECT_TRUE(w->rect().contains(l->geometry()));
     }
     // The bore above the section, the outer diameter under it, both on the axis; the

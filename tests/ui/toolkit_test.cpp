@@ -2,13 +2,20 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
+#include "toolkit/baked_pictures.h"
 #include "toolkit/lists.h"
 #include "toolkit/registry.h"
+#include "toolkit/style.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/widgets.h"
 #include "tests/ui/support.h"
 
 #include <QClipboard>
+#include <QDirIterator>
+#include <QGroupBox>
+#include <QRegularExpression>
+#include <QStyleFactory>
+#include <memory>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -301,5 +308,66 @@ TEST(Pictures, IconIsDrawnAtTheSizeAskedFor) {
         const QPixmap p = icon.pixmap(QSize(size, size));
         EXPECT_EQ(p.size(), QSize(size, size));
         EXPECT_GT(opaquePixels(p.toImage()), size * size / 3) << size;
+    }
+}
+
+TEST(StoredPictures, RunsGiveBackEveryPixelAndRefuseWhatIsNotAWholePicture) {
+    QImage image(7, 5, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    for (int x = 0; x < 7; ++x) image.setPixel(x, 2, qRgba(x * 30, 0, 0, 255));  // pixels as they are
+    image.setPixel(6, 4, qRgba(0, 0, 0, 128));                                     // a run cut short at the end
+    const QByteArray stored = tk::encodeRuns(image);
+    EXPECT_EQ(tk::decodeRuns(stored), image);
+    EXPECT_LT(stored.size(), 7 * 5 * 4) << "runs of one colour take one pixel each";
+
+    const QByteArray broken[] = {
+        stored.left(stored.size() - 4),          // the last pixel missing
+        stored + QByteArray(4, '\0'),            // something after the picture
+        QByteArray("XXXX") + stored.mid(4),      // not this form at all
+        stored.left(12),                         // a header without pixels
+        QByteArray(),
+    };
+    for (const QByteArray& b : broken) EXPECT_TRUE(tk::decodeRuns(b).isNull()) << b.size();
+    QByteArray tooLong = stored;
+    tooLong[12] = char(0xff), tooLong[13] = char(0xff);  // the first count claims more pixels than the picture has
+    EXPECT_TRUE(tk::decodeRuns(tooLong).isNull());
+}
+
+// Every picture stored at build time is the picture its vector source renders, so a stored one
+// can neither go stale nor differ from what another screen scale shows.
+TEST(StoredPictures, AreWhatRenderingTheVectorSourceGives) {
+    static const QRegularExpression name(R"(^:/baked/(.+\.svg)@(\d+)x(\d+)(?:r([-\d.]+))?\.argb$)");
+    int checked = 0;
+    for (QDirIterator it(":/baked", QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QRegularExpressionMatch m = name.match(it.next());
+        if (!m.hasMatch()) continue;
+        const QString path = ":/" + m.captured(1);
+        const QSize box(m.captured(2).toInt(), m.captured(3).toInt());
+        const double angle = m.captured(4).isEmpty() ? 0.0 : m.captured(4).toDouble();
+        const QImage stored = tk::bakedPicture(path, box, angle);
+        ASSERT_FALSE(stored.isNull()) << it.filePath().toStdString();
+        EXPECT_EQ(stored, tk::renderVector(path, box, angle)) << it.filePath().toStdString();
+        ++checked;
+    }
+    if (checked == 0) GTEST_SKIP() << "built without stored pictures";
+    EXPECT_GT(checked, 40 * 3) << "every vector picture at the three screen scales";
+}
+
+TEST(StoredPictures, AnUnstoredSizeIsRenderedFromTheVectorSource) {
+    const QImage odd = tk::picture(":/swod/primer.svg", QSize(77, 61));
+    EXPECT_TRUE(tk::bakedPicture(":/swod/primer.svg", QSize(77, 61), 0.0).isNull());
+    ASSERT_EQ(odd.size(), QSize(77, 61));
+    EXPECT_GT(opaquePixels(odd), 77 * 61 / 3);
+}
+
+TEST(Style, GroupBoxFrameIsTheBaseStylesFrame) {
+    std::unique_ptr<QStyle> ours(tk::createStyle()), base(QStyleFactory::create("Fusion"));
+    for (const QString& title : {QString("Основные термины"), QString()}) {
+        QGroupBox box(title);
+        box.resize(300, 120);
+        box.setStyle(base.get());
+        const QImage expected = box.grab().toImage();
+        box.setStyle(ours.get());
+        EXPECT_EQ(box.grab().toImage(), expected) << title.toStdString();
     }
 }

@@ -1,0 +1,97 @@
+// Renders, when the program is built, every vector picture its windows show at the screen
+// scales desktops commonly use, so that the program loads them instead of rendering them:
+//
+//   bake_pictures <output dir> <scale>...
+//
+// Each scale is rendered in a process of its own (the scale is fixed when the application
+// starts): every registered window is opened and painted, and again after each entry of each
+// of its lists has been chosen, which brings up the pictures that depend on a choice. The
+// pictures land in <output dir>/baked/... and <output dir>/baked.qrc lists them all.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTextStream>
+
+#include "app/startup.h"
+#include "toolkit/lists.h"
+#include "toolkit/baked_pictures.h"
+#include "toolkit/registry.h"
+#include "toolkit/style.h"
+#include "toolkit/widgets.h"
+
+namespace {
+
+void paintEveryChoice(QWidget* w) {
+    w->grab();
+    for (auto* list : w->findChildren<tk::ComboBox*>())
+        for (int i = 0; i < list->count(); ++i)
+            if (list->setListIndex(i)) w->grab();
+    for (auto* list : w->findChildren<tk::ListBox*>())
+        for (int i = 0; i < list->count(); ++i)
+            if (list->setListIndex(i)) w->grab();
+}
+
+int bakeOneScale(int argc, char** argv, const QString& out) {
+    QApplication app(argc, argv);
+    prepareApplication();
+    setInstanceKey(QString("shlifariy-bake-%1").arg(QCoreApplication::applicationPid()));
+    for (const QString& name : tk::Registry::instance().names()) {
+        if (QWidget* w = tk::show(name)) paintEveryChoice(w);
+        for (QWidget* other : QApplication::topLevelWidgets())
+            if (other->isVisible()) other->grab();  // windows a choice opened
+        deleteWindows();
+    }
+    int failed = 0;
+    tk::forEachRenderedPicture([&](const QString& path, QSize box, double angle, const QImage& image) {
+        const QString file = out + "/" + tk::bakedPicturePath(path, box, angle).mid(2);
+        QDir().mkpath(QFileInfo(file).path());
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(tk::encodeRuns(image)) < 0) ++failed;
+    });
+    for (const QString& path : tk::styleImages()) {
+        const QString file = out + "/" + tk::bakedImagePath(path).mid(2);
+        QDir().mkpath(QFileInfo(file).path());
+        QFile f(file);
+        const QImage image(path);
+        if (image.isNull() || !f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(tk::encodeRuns(image)) < 0)
+            ++failed;
+    }
+    return failed ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc < 3) return 2;
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    if (qEnvironmentVariableIsSet("SHL_BAKE_SCALE")) return bakeOneScale(argc, argv, out);
+
+    QCoreApplication driver(argc, argv);
+    QDir(out + "/baked").removeRecursively();
+    for (int i = 2; i < argc; ++i) {
+        QProcess scale;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("SHL_BAKE_SCALE", "1");
+        env.insert("QT_SCALE_FACTOR", QString::fromLocal8Bit(argv[i]));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        scale.setProcessEnvironment(env);
+        scale.setProcessChannelMode(QProcess::ForwardedChannels);
+        scale.start(QString::fromLocal8Bit(argv[0]), {out, QString::fromLocal8Bit(argv[i])});
+        if (!scale.waitForFinished(-1) || scale.exitStatus() != QProcess::NormalExit || scale.exitCode() != 0) return 1;
+    }
+    QStringList files;
+    for (QDirIterator it(out + "/baked", {"*.argb"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        files << QDir(out).relativeFilePath(it.next());
+    files.sort();
+    QFile qrc(out + "/baked.qrc");
+    if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
+    QTextStream s(&qrc);
+    s << "<RCC>\n<qresource prefix=\"/\">\n";
+    for (const QString& f : files) s << "<file>" << f.toHtmlEscaped() << "</file>\n";
+    s << "</qresource>\n</RCC>\n";
+    return 0;
+}

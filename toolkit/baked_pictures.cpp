@@ -1,0 +1,106 @@
+#include "baked_pictures.h"
+
+#include <QResource>
+#include <QtEndian>
+#include <cstring>
+
+namespace tk {
+
+namespace {
+
+constexpr quint32 kMagic = 0x50484c53;  // "SLHP" read as a little-endian word
+constexpr quint32 kRepeat = 0x80000000u;
+
+// Layout: magic, width, height, then tokens: a count with the top bit set is followed by one
+// pixel repeated that many times; without it, by that many pixels as they are.
+void put(QByteArray& out, quint32 v) {
+    v = qToLittleEndian(v);
+    out.append(reinterpret_cast<const char*>(&v), 4);
+}
+
+}  // namespace
+
+QString bakedPicturePath(const QString& path, QSize box, double angle) {
+    if (!path.startsWith(":/")) return {};
+    QString name = QString(":/baked/%1@%2x%3").arg(path.mid(2)).arg(box.width()).arg(box.height());
+    if (angle != 0.0) name += QString("r%1").arg(angle);
+    return name + ".argb";
+}
+
+QByteArray encodeRuns(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QByteArray out;
+    put(out, kMagic);
+    put(out, image.width());
+    put(out, image.height());
+    const auto* px = reinterpret_cast<const quint32*>(image.constBits());
+    const qsizetype n = qsizetype(image.width()) * image.height();
+    Q_ASSERT(image.bytesPerLine() == image.width() * 4);
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype run = 1;
+        while (i + run < n && px[i + run] == px[i]) ++run;
+        if (run >= 3) {
+            put(out, kRepeat | quint32(run));
+            put(out, px[i]);
+            i += run;
+            continue;
+        }
+        // Pixels as they are, up to the next run of three.
+        qsizetype j = i;
+        while (j < n && !(j + 2 < n && px[j] == px[j + 1] && px[j] == px[j + 2])) ++j;
+        put(out, quint32(j - i));
+        for (qsizetype k = i; k < j; ++k) put(out, px[k]);
+        i = j;
+    }
+    return out;
+}
+
+QImage decodeRuns(QByteArrayView stored) {
+    const auto* word = reinterpret_cast<const uchar*>(stored.data());
+    const qsizetype words = stored.size() / 4;
+    auto at = [&](qsizetype k) { return qFromLittleEndian<quint32>(word + 4 * k); };
+    if (words < 3 || at(0) != kMagic || at(1) > 16384 || at(2) > 16384) return {};
+    QImage image(int(at(1)), int(at(2)), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull() || image.bytesPerLine() != image.width() * 4) return {};
+    auto* px = reinterpret_cast<quint32*>(image.bits());
+    const qsizetype n = qsizetype(image.width()) * image.height();
+    qsizetype i = 0, k = 3;
+    while (i < n && k < words) {
+        const quint32 token = at(k++);
+        const qsizetype count = token & ~kRepeat;
+        if (count == 0 || count > n - i) return {};
+        if (token & kRepeat) {
+            if (k >= words) return {};
+            std::fill_n(px + i, count, at(k++));
+        } else {
+            if (count > words - k) return {};
+            for (qsizetype c = 0; c < count; ++c) px[i + c] = at(k + c);
+            k += count;
+        }
+        i += count;
+    }
+    return i == n && k == words ? image : QImage();
+}
+
+namespace {
+
+QImage stored(const QString& name) {
+    if (name.isEmpty()) return {};
+    const QResource resource(name);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return {};
+    return decodeRuns(QByteArrayView(reinterpret_cast<const char*>(resource.data()), resource.size()));
+}
+
+}  // namespace
+
+QImage bakedPicture(const QString& path, QSize box, double angle) {
+    QImage image = stored(bakedPicturePath(path, box, angle));
+    return image.size() == box ? image : QImage();
+}
+
+QString bakedImagePath(const QString& path) { return path.startsWith(":/") ? ":/baked/" + path.mid(2) + ".argb" : QString(); }
+
+QImage bakedImage(const QString& path) { return stored(bakedImagePath(path)); }
+
+}  // namespace tk

@@ -1,0 +1,28 @@
+#pragma once
+// Pictures rendered when the program was built, kept among the resources as runs of premultiplied
+// ARGB pixels: line drawings are mostly long runs of one colour, so the store stays small and
+// reading a picture back costs a fill per run instead of decompressing an image file.
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace tk {
+
+// Where the picture of `path` rendered for a box of device pixels at `angle` degrees is kept
+// among the resources; empty for a path that is not a resource.
+QString bakedPicturePath(const QString& path, QSize box, double angle);
+
+// The picture in the stored form, and back. decodeRuns gives a null image for anything that is
+// not a whole picture in that form.
+QByteArray encodeRuns(const QImage& image);
+QImage decodeRuns(QByteArrayView stored);
+
+// Where an image (a picture file, not a vector source) stored when the program was built is
+// kept, and the image; a null image when it was not stored.
+QString bakedImagePath(const QString& path);
+QImage bakedImage(const QString& path);
+
+// The stored picture, or a null image when none was stored for this path, box and angle.
+QImage bakedPicture(const QString& path, QSize box, double angle);
+
+}  // namespace tk
