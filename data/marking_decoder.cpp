@@ -14,12 +14,12 @@
 #include "correspondence.h"
 #include "grits.h"
 #include "hardness.h"
+#include "marking_sizes.h"
 #include "numbers.h"
 #include "sandpaper_bases.h"
 #include "sandpaper_standards.h"
 #include "segment_sizes.h"
 #include "structure.h"
-#include "type1_sizes.h"
 #include "wheel_types.h"
 #include "working_speeds.h"
 
@@ -209,16 +209,23 @@ struct TypeRead {
     std::string window;
     std::optional<int> number;
     bool wheel = false;
+    SizedTool tool = SizedTool::Wheel;
+    std::string code;  // the type as the program writes it, for the size check
 };
 
 std::optional<TypeRead> readType(std::string_view piece) {
     const std::string sk = skeleton(piece);
     if (const auto n = wholeNumber(sk)) {
+        const std::string number = std::to_string(*n);
         for (const WheelType& t : wheelTypes)
             if (t.number == *n)
-                return TypeRead{"Тип " + std::to_string(*n) + " — " + std::string(t.name),
-                                t.dimensionWindow.empty() ? "Obozn" : std::string(t.dimensionWindow), *n, true};
-        if (*n == 41) return TypeRead{"Тип 41 — Круг отрезной прямого профиля", "Tip41", 41, true};
+                return TypeRead{"Тип " + number + " — " + std::string(t.name),
+                                t.dimensionWindow.empty() ? "Obozn" : std::string(t.dimensionWindow), *n, true,
+                                SizedTool::Wheel, number};
+        if (*n == 41)
+            return TypeRead{"Тип 41 — Круг отрезной прямого профиля", "Tip41", 41, true, SizedTool::Wheel, number};
+        if (*n == 42)
+            return TypeRead{"Тип 42 — Круг отрезной с утопленным центром", "Tip41", 42, true, SizedTool::Wheel, number};
         return std::nullopt;
     }
     for (const OldDesignation& o : oldDesignations)
@@ -231,50 +238,17 @@ std::optional<TypeRead> readType(std::string_view piece) {
         }
     for (std::string_view h : headTypes)
         if (same(piece, h))
-            return TypeRead{"Головка шлифовальная типа " + std::string(h), "Tip_AW", {}, true};
+            return TypeRead{"Головка шлифовальная типа " + std::string(h), "Tip_AW", {}, true, SizedTool::Head,
+                            std::string(h)};
     for (const SegmentType& s : kSegmentTypes)
         if (same(piece, s.entry))
             return TypeRead{"Сегмент шлифовальный " + std::string(trimmed(s.entry)) + " " + std::string(s.name),
-                            "Tip_seg", {}, false};
+                            "Tip_seg", {}, false, SizedTool::Segment, std::string(trimmed(s.entry))};
     for (const BarType& b : kBarTypes)
         if (same(piece, b.entry))
             return TypeRead{"Брусок шлифовальный " + std::string(b.entry) + " — " + std::string(b.name), "Tip_brus",
-                            {}, false};
+                            {}, false, SizedTool::Bar, std::string(b.entry)};
     return std::nullopt;
-}
-
-// Check of D x T x H against the type 1 series, with the nearest permitted sizes.
-std::string checkType1(const std::vector<double>& v) {
-    if (v.size() != 3) return "нет в ряду ГОСТ: у круга типа 1 три размера D x T x H";
-    const std::string d = withComma(v[0], 2), t = withComma(v[1], 2), h = withComma(v[2], 2);
-    const auto hundredths = [](std::string_view e) { return readHundredths(e).value_or(-1); };
-    const auto bores = type1Bores(d);
-    if (bores.empty()) {
-        std::string below, above;
-        for (const Type1Diameter& row : type1Series) {
-            if (hundredths(row.d) < *readHundredths(d)) below = std::string(trimmed(row.d));
-            if (hundredths(row.d) > *readHundredths(d) && above.empty()) above = std::string(trimmed(row.d));
-        }
-        std::string near = below.empty() ? above : above.empty() ? below : below + " или " + above;
-        return "нет в ряду ГОСТ: нет диаметра D " + sizeText(v[0]) + "; ближайшие D: " + near;
-    }
-    const auto bore = std::find_if(bores.begin(), bores.end(),
-                                   [&](std::string_view e) { return hundredths(e) == *readHundredths(h); });
-    if (bore == bores.end()) {
-        std::string list;
-        for (std::string_view e : bores) list += (list.empty() ? "" : "; ") + std::string(trimmed(e));
-        return "нет в ряду ГОСТ: для D " + sizeText(v[0]) + " отверстие H " + list;
-    }
-    const auto heights = type1Heights(d, *bore);
-    const long long want = *readHundredths(t);
-    std::string below, above;
-    for (std::string_view e : heights) {
-        if (hundredths(e) == want) return "есть в ряду ГОСТ";
-        if (hundredths(e) < want) below = std::string(trimmed(e));
-        if (hundredths(e) > want && above.empty()) above = std::string(trimmed(e));
-    }
-    std::string near = below.empty() ? above : above.empty() ? below : below + " или " + above;
-    return "нет в ряду ГОСТ: для D " + sizeText(v[0]) + " и H " + sizeText(v[2]) + " высота T " + near;
 }
 
 // ---- Single elements ----
@@ -578,9 +552,9 @@ DecodedMarking decodeNational(const std::vector<std::string>& p, const std::vect
                 if (type->wheel) out.diameter = v[0];
                 out.sizes = v;
                 out.typeNumber = type->number;
-                out.sizeCheck = type->number == 1 ? checkType1(v) : "ряд размеров проверяется только для кругов типа 1";
-                if (type->number == 1 && v.size() == 3)  // the window's lists in their order D, H, T
-                    out.elements.back().entry = sizeText(v[0]) + "|" + sizeText(v[2]) + "|" + sizeText(v[1]);
+                const SizeCheck check = checkSizes(type->tool, type->code, v);
+                out.sizeCheck = check.text;
+                out.elements.back().entry = check.entry;
                 ++i;
                 continue;
             }
