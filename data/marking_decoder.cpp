@@ -13,11 +13,14 @@
 #include "bonds.h"
 #include "correspondence.h"
 #include "grits.h"
+#include "hard_material_sandpaper.h"
 #include "hardness.h"
 #include "marking_sizes.h"
 #include "numbers.h"
 #include "sandpaper_bases.h"
+#include "sandpaper_products.h"
 #include "sandpaper_standards.h"
+#include "sandpaper_tables.h"
 #include "segment_sizes.h"
 #include "structure.h"
 #include "wheel_types.h"
@@ -296,6 +299,24 @@ std::string stripeFor(int speed) {
     return "выше наибольшей скорости цветных полос";
 }
 
+// The international designation of a grade in the correspondence table ("25А" -> "WA"), or
+// nothing for a grade that has no row there.
+std::optional<std::string> gradeInternational(std::string_view grade) {
+    for (const DesignationPair& d : kGradeCorrespondence)
+        for (std::string_view rest = d.national; !rest.empty();) {  // "53С, 54С"
+            const auto comma = rest.find(',');
+            if (trimmed(rest.substr(0, comma)) == grade) return std::string(d.international);
+            rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+        }
+    return std::nullopt;
+}
+
+std::string gradeInternationalNote(std::string_view grade) {
+    const auto international = gradeInternational(grade);
+    return international ? "; международное обозначение " + *international
+                         : "; международного соответствия в таблице нет";
+}
+
 struct State {
     bool grit = false, hardness = false, structure = false, bond = false;
 };
@@ -332,9 +353,10 @@ MarkingElement classify(const std::string& text, State& st) {
     }
     for (const AbrasiveGrade& g : abrasiveGrades)
         if (skeleton(g.grade) == sk)
-            return element(text, MarkingPart::Grade, std::string(g.grade) + " — " +
-                                                         std::string(*materialName(g.grade)), "Marka",
-                           std::string(g.grade));
+            return element(text, MarkingPart::Grade,
+                           std::string(g.grade) + " — " + std::string(*materialName(g.grade)) +
+                               gradeInternationalNote(g.grade),
+                           "Marka", std::string(g.grade));
     if (auto h = readHardness(text)) {
         st.hardness = true;
         return *h;
@@ -393,15 +415,121 @@ MarkingElement classify(const std::string& text, State& st) {
     return element(text, MarkingPart::Unknown, "не распознано: «" + text + "»");
 }
 
-// The sandpaper standard a marking names ("ГОСТ 5009-82" anywhere in it), or nothing.
-std::optional<SandpaperStandard> sandpaperStandard(const std::vector<std::string>& p) {
+// The number of the first standard a marking names ("ГОСТ 5009-82" -> "5009-82", in skeleton
+// form), or nothing.
+std::optional<std::string> standardNumber(const std::vector<std::string>& p) {
     const std::string gost = skeleton("ГОСТ");
     for (std::size_t i = 0; i < p.size(); ++i) {
         const std::string sk = skeleton(p[i]);
-        if (!sk.starts_with(gost)) continue;
-        const std::string number = sk.size() > gost.size() ? sk.substr(gost.size()) : i + 1 < p.size() ? skeleton(p[i + 1]) : "";
+        if (sk.starts_with(gost))
+            return sk.size() > gost.size() ? sk.substr(gost.size()) : i + 1 < p.size() ? skeleton(p[i + 1]) : "";
+    }
+    return std::nullopt;
+}
+
+// The sandpaper standard a marking names ("ГОСТ 5009-82" anywhere in it), or nothing.
+std::optional<SandpaperStandard> sandpaperStandard(const std::vector<std::string>& p) {
+    if (const auto number = standardNumber(p))
         for (const SandpaperStandard& st : kSandpaperStandards)
-            if (skeleton(trimmed(st.entry)) == number) return st;
+            if (skeleton(trimmed(st.entry)) == *number) return st;
+    return std::nullopt;
+}
+
+// The products of sandpaper whose standard a marking names ("ГОСТ 22773-77": sheets and discs).
+std::vector<const SandpaperProduct*> namedProducts(const std::vector<std::string>& p) {
+    std::vector<const SandpaperProduct*> out;
+    if (const auto number = standardNumber(p); number && !number->empty())
+        for (const SandpaperProduct& product : kSandpaperProducts)
+            if (skeleton(product.caption).ends_with(skeleton("ГОСТ ") + *number)) out.push_back(&product);
+    return out;
+}
+
+// The pieces of a list cell ("6709 (У2П); 7095 (У2Р)") or an explanation, split at "; ".
+std::vector<std::string_view> listed(std::string_view text) {
+    std::vector<std::string_view> out;
+    for (std::size_t from = 0; from <= text.size();) {
+        const std::size_t to = std::min(text.find("; ", from), text.size());
+        out.push_back(trimmed(text.substr(from, to - from)));
+        from = to + 2;
+    }
+    return out;
+}
+
+// The code a piece of a table names in parentheses at its end ("7095 (У2Р)" -> "У2Р"), and what
+// stands before it.
+std::optional<std::pair<std::string_view, std::string_view>> coded(std::string_view piece) {
+    const auto open = piece.rfind(" (");
+    if (open == std::string_view::npos || !piece.ends_with(")")) return std::nullopt;
+    return std::pair{piece.substr(open + 2, piece.size() - open - 3), trimmed(piece.substr(0, open))};
+}
+
+// Prefix of a 27181-86 example size ("В 795х40" -> "В"); empty without one.
+std::string_view sizePrefix(std::string_view size) {
+    const auto space = size.find(' ');
+    return space == std::string_view::npos ? std::string_view{} : size.substr(0, space);
+}
+
+// Columns of the 27181-86 materials tables: kind, grades, grits, cloth or paper, bond.
+constexpr int kKindColumn27181 = 0, kGradeColumn27181 = 1, kBaseColumn27181 = 3;
+
+constexpr std::array<std::span<const GridCell>, 3> kMaterials27181{
+    kMaterials27181ClothCells, kMaterials27181WaterproofClothCells, kMaterials27181PaperCells};
+
+// A grade of sandpaper that the grades of bonded tools do not list ("51С"), read in the
+// abrasive kinds of the sandpaper standards: the kind it belongs to.
+std::optional<MarkingElement> sandpaperGrade(const std::string& text, std::string_view window) {
+    const std::string sk = skeleton(text);
+    for (std::span<const GridCell> cells : kMaterials27181)
+        for (const GridCell& cell : cells) {
+            if (cell.col != kGradeColumn27181) continue;
+            for (std::string_view grade : listed(cell.text)) {
+                if (skeleton(grade) != sk) continue;
+                for (const GridCell& kind : cells)
+                    if (kind.col == kKindColumn27181 && kind.row <= cell.row && cell.row < kind.row + kind.rowSpan)
+                        return element(text, MarkingPart::Grade,
+                                       std::string(grade) + " — " + std::string(kind.text) + gradeInternationalNote(grade),
+                                       std::string(window), std::string(grade));
+            }
+        }
+    for (std::span<const Shlifmaterial> kinds : {std::span<const Shlifmaterial>(kKinds6456),
+                                                 std::span<const Shlifmaterial>(kKinds13344)})
+        for (const Shlifmaterial& kind : kinds)
+            for (std::string_view grade : listed(kind.grades))
+                if (skeleton(grade) == sk)
+                    return element(text, MarkingPart::Grade,
+                                   std::string(grade) + " — " + std::string(kind.kind) + gradeInternationalNote(grade),
+                                   std::string(window), std::string(grade));
+    return std::nullopt;
+}
+
+// An element of sandpaper for hard-to-machine materials that the other standards do not have:
+// the prefix of its kind ("В", "Л"), its cloths and paper, its bonds.
+std::optional<MarkingElement> read27181(const std::string& text) {
+    const std::string sk = skeleton(text);
+    std::string kinds;
+    for (const SandpaperKind& k : kSandpaperKinds) {
+        const std::string_view prefix = sizePrefix(k.example.front().text);
+        if (!prefix.empty() && skeleton(prefix) == sk) kinds += (kinds.empty() ? "" : " или ") + std::string(k.entry);
+    }
+    if (!kinds.empty()) return element(text, MarkingPart::TypeSize, text + " — " + kinds, "F27181");
+    for (std::span<const GridCell> cells : kMaterials27181)
+        for (const GridCell& cell : cells) {
+            if (cell.col != kBaseColumn27181) continue;
+            for (std::string_view piece : listed(cell.text))
+                if (const auto c = coded(piece); c && skeleton(c->first) == sk)
+                    return element(text, MarkingPart::Base,
+                                   std::string(c->first) + " — " +
+                                       (allDigits(c->second) ? "ткань артикула " + std::string(c->second)
+                                                             : std::string(c->second)),
+                                   "F27181");
+        }
+    for (std::string_view piece : listed(kCombinedBond27181)) {
+        const auto open = piece.find(" (");
+        const auto close = piece.find(')', open);
+        if (open == std::string_view::npos || close == std::string_view::npos) continue;
+        if (skeleton(piece.substr(open + 2, close - open - 2)) != sk) continue;
+        return element(text, MarkingPart::Bond,
+                       "связка " + std::string(piece.substr(0, open)) + std::string(piece.substr(close + 1)), "F27181");
     }
     return std::nullopt;
 }
@@ -421,6 +549,8 @@ MarkingElement classifySandpaper(const std::string& text, const SandpaperStandar
     if (chars.size() == 2 && isDigit(chars[0]) && !isDigit(chars[1]))
         return element(text, MarkingPart::TypeSize,
                        "тип " + encode(chars.substr(0, 1)) + ", вид рабочего слоя " + encode(chars.substr(1)), details);
+    if (window == "F27181")
+        if (auto e = read27181(text)) return *e;
     if (window == "F10054")
         for (const PaperType& t : kPaperTypes10054)
             if (skeleton(t.entry) == sk)
@@ -439,6 +569,189 @@ MarkingElement classifySandpaper(const std::string& text, const SandpaperStandar
     State none;
     MarkingElement e = classify(text, none);
     if (e.part == MarkingPart::Grade || e.part == MarkingPart::Grit) return e;
+    if (auto grade = sandpaperGrade(text, window)) return *grade;
+    return element(text, MarkingPart::Unknown, "не распознано: «" + text + "»");
+}
+
+// The kind of sandpaper for hard-to-machine materials that a marking names: by the prefix of
+// its size ("В", "Л", none) and its cloth or paper, as the examples of the kinds write them.
+// Its sizes are checked against that kind's, and its elements open the window on it.
+void finish27181(DecodedMarking& out) {
+    std::string prefix, base;
+    for (const MarkingElement& e : out.elements) {
+        if (e.part == MarkingPart::TypeSize && !sizes(skeleton(e.text))) prefix = skeleton(e.text);
+        if (e.part == MarkingPart::Base) base = skeleton(e.text);
+    }
+    int kind = -1;
+    for (int pass = 0; pass < 2 && kind < 0; ++pass)
+        for (std::size_t k = 0; k < kSandpaperKinds.size() && kind < 0; ++k) {
+            const SandpaperKind& s = kSandpaperKinds[k];
+            if (skeleton(sizePrefix(s.example.front().text)) != prefix) continue;
+            bool baseFits = pass == 1 || base.empty();
+            for (const ExampleElement& x : s.example) baseFits = baseFits || (x.role == ElementRole::Base && skeleton(x.text) == base);
+            if (baseFits) kind = static_cast<int>(k);
+        }
+    if (kind < 0) return;
+    const SandpaperKind& s = kSandpaperKinds[static_cast<std::size_t>(kind)];
+    for (MarkingElement& e : out.elements)
+        if (e.window == "F27181" && e.part != MarkingPart::Grade) e.entry = "Комбо1=" + std::string(s.entry);
+    bool sized = false;
+    for (MarkingElement& e : out.elements) {
+        const auto v = e.part == MarkingPart::TypeSize ? sizes(skeleton(e.text)) : std::nullopt;
+        if (!v || v->size() != 2 || sized) continue;
+        sized = true;
+        const std::string_view heading = s.lengthHeading;  // "Длина, м" or "Длина, мм"
+        e.meaning = "ширина " + sizeText((*v)[0]) + " мм, длина " + sizeText((*v)[1]) + " " +
+                    std::string(heading.substr(heading.find(", ") + 2));
+        out.sizeCheck = checkSandpaperSizes(kind, *v).text;
+    }
+}
+
+// ---- Products of sandpaper: sheets, discs, belts, bobbins, flap wheels, cones and tubes ----
+
+std::span<const ProductType> productTypes(std::string_view window) {
+    if (window == "F_disk") return kDiscTypes;
+    if (window == "F_bobina") return kBobbinTypes;
+    if (window == "F_krug_l") return kFlapWheelTypes;
+    if (window == "F_konus") return kConeTypes;
+    return {};
+}
+
+std::vector<std::string_view> words(std::string_view text) {
+    std::vector<std::string_view> out;
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t to = std::min(text.find(' ', from), text.size());
+        if (to > from) out.push_back(text.substr(from, to - from));
+        from = to + 1;
+    }
+    return out;
+}
+
+struct ProductReading {
+    std::vector<const SandpaperProduct*> candidates;
+    const SandpaperProduct* product = nullptr;
+    State st;
+    bool typed = false, code = false, base = false;
+    const StandardCode* standard = nullptr;  // the sandpaper the code names
+};
+
+// The example of a product whose first word is the typed type ("Т" is the tube of the cones
+// window), and that product; or the product whose type list holds it.
+std::optional<std::pair<const SandpaperProduct*, const ProductExample*>> productOfType(const ProductReading& r,
+                                                                                     std::string_view sk) {
+    for (const SandpaperProduct* product : r.candidates) {
+        for (const ProductExample* e : {&product->example, &product->secondExample})
+            if (!e->elements.empty() && skeleton(words(e->elements.front().text).front()) == sk)
+                return std::pair{product, e};
+        for (const ProductType& t : productTypes(product->window))
+            if (skeleton(t.type) == sk) return std::pair{product, &product->example};
+    }
+    return std::nullopt;
+}
+
+// The first element of a product marking: the type and what follows it up to the sizes
+// ("КЛО 80х20х6", "ЛБ 1 100х3500", "Т 25"), explained by the labels of the product's example.
+std::optional<MarkingElement> readProductType(const std::vector<std::string>& p, std::size_t& i, ProductReading& r) {
+    const auto found = productOfType(r, skeleton(p[i]));
+    if (!found) return std::nullopt;
+    const auto [product, example] = *found;
+    const std::vector<std::string_view> shape = words(example->elements.front().text);
+    std::vector<std::string> typed{p[i]};
+    while (typed.size() < shape.size() && i + typed.size() < p.size()) {
+        const std::string next = skeleton(p[i + typed.size()]);
+        if (!allDigits(next) && !sizes(next)) break;
+        typed.push_back(p[i + typed.size()]);
+    }
+    std::string text, meaning{product->caption};
+    for (std::size_t k = 0; k < typed.size(); ++k) {
+        text += (k ? " " : "") + typed[k];
+        std::string value = typed[k];
+        if (const auto v = sizes(skeleton(value))) {
+            value.clear();
+            for (double d : *v) value += (value.empty() ? "" : " x ") + sizeText(d);
+            value += " мм";
+        } else if (k + 1 == typed.size() && allDigits(skeleton(value))) {
+            value += " мм";
+        }
+        if (k == 0)
+            for (const ProductType& t : productTypes(product->window))
+                if (skeleton(t.type) == skeleton(typed[0]))
+                    value += " — " + std::string(trimmed(t.description.substr(t.description.find_first_not_of(" -"))));
+        std::string label;
+        for (const ElementLabel& l : example->labels)
+            if (l.element == 0 && (l.part.empty() ? k + 1 == shape.size() : k < shape.size() && l.part == shape[k]))
+                label = l.text;
+        meaning += "; " + (label.empty() ? value : label + " " + value);
+    }
+    i += typed.size() - 1;
+    r.product = product;
+    r.typed = true;
+    std::string entry;
+    for (const ProductType& t : productTypes(product->window))
+        if (skeleton(t.type) == skeleton(typed[0])) entry = "Комбо2=" + std::string(t.type);
+    return element(text, MarkingPart::TypeSize, meaning, std::string(product->window), entry);
+}
+
+// Class and standard of the sandpaper ("А2": class А of 5009-82; "2": 5009-82).
+std::optional<MarkingElement> readProductCode(const std::string& text, ProductReading& r) {
+    const std::u32string chars = decode(skeleton(text));
+    if (chars.empty() || chars.size() > 2 || !isDigit(chars.back())) return std::nullopt;
+    if (chars.size() == 2 && chars[0] != U'A' && chars[0] != U'Б') return std::nullopt;
+    const int code = static_cast<int>(chars.back() - U'0');
+    for (const StandardCode& c : kStandardCodes)
+        if (c.code == code) {
+            r.code = true;
+            r.standard = &c;
+            std::string meaning;
+            if (chars.size() == 2) meaning = "класс " + encode(decode(text).substr(0, 1)) + "; ";
+            meaning += "шкурка по " + std::string(c.label);
+            for (const SandpaperStandard& st : kSandpaperStandards)
+                if (st.window == c.window) meaning += " — " + std::string(st.name);
+            // The product's window explains the code with its list of codes.
+            if (r.product)
+                return element(text, MarkingPart::Standard, meaning, std::string(r.product->window),
+                               "Комбо1=" + std::to_string(code));
+            return element(text, MarkingPart::Standard, meaning, std::string(c.window));
+        }
+    return std::nullopt;
+}
+
+// The cloth or paper, looked up in the bases of the sandpaper the code names first.
+MarkingElement readProductBase(const std::string& text, ProductReading& r) {
+    r.base = true;
+    const std::string sk = skeleton(text);
+    const std::string window = r.standard ? std::string(r.standard->window) : std::string(r.product->window);
+    std::vector<std::span<const Osnova>> tables{kCloths5009, kPapers6456, kCloths13344, kPapers344};
+    if (window == "F6456") std::swap(tables[0], tables[1]);
+    if (window == "F13344") std::swap(tables[0], tables[2]);
+    for (std::span<const Osnova> table : tables)
+        for (const Osnova& o : table)
+            if (skeleton(o.entry) == sk)
+                return element(text, MarkingPart::Base, std::string(o.entry) + " — " + std::string(o.name), window);
+    for (const PaperType& t : kPaperTypes10054)
+        if (skeleton(t.entry) == sk)
+            return element(text, MarkingPart::Base, "бумага " + std::string(t.entry) + " — " + std::string(t.description),
+                           window);
+    if (auto e = read27181(text); e && e->part == MarkingPart::Base) return *e;
+    return element(text, MarkingPart::Base,
+                   "марка ткани (бумаги) " + text + "; в таблицах тканей и бумаг программы её нет", window);
+}
+
+// An element of a product marking after its type: grade, grit, class and standard, base,
+// class of the sandpaper.
+MarkingElement readProduct(const std::vector<std::string>& p, std::size_t& i, ProductReading& r) {
+    const std::string& text = p[i];
+    const std::string sk = skeleton(text);
+    if (!r.typed && !r.st.grit)
+        if (auto e = readProductType(p, i, r)) return *e;
+    const std::string window = r.product ? std::string(r.product->window) : std::string(r.candidates.front()->window);
+    if (r.st.grit && !r.code)
+        if (auto e = readProductCode(text, r)) return *e;
+    if (r.code && !r.base && sk != "A" && sk != "Б") return readProductBase(text, r);
+    if (sk == "A" || sk == "Б") return element(text, MarkingPart::Accuracy, "класс шкурки " + text, window);
+    MarkingElement e = classify(text, r.st);
+    if (e.part == MarkingPart::Grade || e.part == MarkingPart::Grit) return e;
+    if (auto grade = sandpaperGrade(text, window)) return *grade;
     return element(text, MarkingPart::Unknown, "не распознано: «" + text + "»");
 }
 
@@ -490,7 +803,8 @@ DecodedMarking decodeNational(const std::vector<std::string>& p, const std::vect
     const auto assignStarts = [&] { startOf.resize(out.elements.size(), iterationStart); };
     std::vector<std::pair<std::size_t, int>> speedElements;  // element and its speed
     const auto sandpaper = sandpaperStandard(p);
-    out.sandpaper = sandpaper.has_value();
+    ProductReading product{sandpaper ? std::vector<const SandpaperProduct*>{} : namedProducts(p)};
+    out.sandpaper = sandpaper.has_value() || !product.candidates.empty();
     for (std::size_t i = 0; i < p.size(); ++i) {
         assignStarts();
         iterationStart = i;
@@ -516,6 +830,10 @@ DecodedMarking decodeNational(const std::vector<std::string>& p, const std::vect
         }
         if (sandpaper) {
             out.elements.push_back(classifySandpaper(p[i], *sandpaper, out.sizeCheck));
+            continue;
+        }
+        if (!product.candidates.empty()) {
+            out.elements.push_back(readProduct(p, i, product));
             continue;
         }
         // Speed: "35 м/с" or "35м/с".
@@ -592,6 +910,16 @@ DecodedMarking decodeNational(const std::vector<std::string>& p, const std::vect
         out.elements.push_back(classify(p[i], st));
     }
     assignStarts();
+    if (sandpaper && sandpaper->window == "F27181") finish27181(out);
+    // The product's standard opens the product's window.
+    if (!product.candidates.empty()) {
+        if (!product.product) product.product = product.candidates.front();
+        for (MarkingElement& e : out.elements)
+            if (e.part == MarkingPart::Standard && e.window == "sootwet") e.window = product.product->window;
+        if (std::any_of(out.elements.begin(), out.elements.end(),
+                        [](const MarkingElement& e) { return e.part == MarkingPart::TypeSize; }))
+            out.sizeCheck = "ряд размеров изделия показывает его окно — размеры не проверены";
+    }
     // The speed's meaning needs D, which may come anywhere in the marking.
     for (const auto& [k, speed] : speedElements) {
         MarkingElement& e = out.elements[k];
@@ -628,19 +956,8 @@ DecodedMarking decodeNational(const std::vector<std::string>& p, const std::vect
 namespace {
 
 std::optional<std::string> international(data::MarkingPart part, std::string_view entry, bool sandpaper) {
-    const auto among = [&](std::string_view list) {
-        for (std::string_view rest = list; !rest.empty();) {
-            const auto comma = rest.find(',');
-            if (trimmed(rest.substr(0, comma)) == entry) return true;
-            rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
-        }
-        return false;
-    };
     switch (part) {
-        case MarkingPart::Grade:
-            for (const DesignationPair& d : kGradeCorrespondence)
-                if (among(d.national)) return std::string(d.international);
-            return std::nullopt;
+        case MarkingPart::Grade: return gradeInternational(entry);
         case MarkingPart::Grit:
             for (const GritCorrespondence& g : kGritCorrespondence) {
                 if (sandpaper && g.national == entry && g.sandpaper != "-") return std::string(g.sandpaper);
@@ -684,14 +1001,18 @@ std::string internationalMarking(const DecodedMarking& marking) {
             else missing += (missing.empty() ? "" : ", ") + e.entry;
         }
     }
-    // The group in its fixed order, however the marking was typed.
+    // The group in its fixed order, however the marking was typed; sandpaper writes grade and
+    // grit apart ("A P60").
     for (MarkingPart part : {MarkingPart::Grade, MarkingPart::Grit, MarkingPart::Hardness, MarkingPart::Structure,
                              MarkingPart::Bond})
-        group += inGroup[static_cast<std::size_t>(part)];
+        if (const std::string& piece = inGroup[static_cast<std::size_t>(part)]; !piece.empty())
+            group += (group.empty() || !marking.sandpaper ? "" : " ") + piece;
     std::string out = type;
     for (const std::string& piece : {group, speed})
         if (!piece.empty()) out += (out.empty() ? "" : "-") + piece;
-    if (!out.empty() && !missing.empty()) out += " (без международного соответствия: " + missing + ")";
+    if (!missing.empty())
+        out += out.empty() ? "международного соответствия нет: " + missing
+                           : " (без международного соответствия: " + missing + ")";
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "data/bar_sizes.h"
+#include "data/hard_material_sandpaper.h"
 #include "data/head_sizes.h"
 #include "data/numbers.h"
 #include "data/segment_sizes.h"
@@ -85,12 +86,13 @@ Series chained(std::string owner, const DependentLists& chain, std::vector<Dim> 
     return {std::move(owner), std::move(dims), std::move(order), std::move(options), std::move(lists)};
 }
 
-// The values of a table cell: "16; (20)" holds 16 and (20).
+// The values of a table cell: "16; (20)" holds 16 and (20), "30*; 40**" 30 and 40.
 std::vector<std::string> values(std::string_view cell) {
     std::vector<std::string> out;
     for (std::size_t from = 0; from <= cell.size();) {
         const std::size_t to = std::min(cell.find(';', from), cell.size());
-        const std::string_view v = trimmed(cell.substr(from, to - from));
+        std::string_view v = trimmed(cell.substr(from, to - from));
+        while (!v.empty() && v.back() == '*') v.remove_suffix(1);  // footnote marks
         if (!v.empty()) out.emplace_back(v);
         from = to + 1;
     }
@@ -141,7 +143,7 @@ std::string choices(std::vector<std::string> options, long long want) {
 SizeCheck check(const Series& s, const std::vector<double>& sizes) {
     if (sizes.size() != s.dims.size()) {
         std::string letters;
-        for (const Dim& d : s.dims) letters += (letters.empty() ? "" : " x ") + std::string(d.letter);
+        for (const Dim& d : s.dims) letters += (letters.empty() ? "" : " x ") + std::string(d.letter.empty() ? d.noun : d.letter);
         return {std::string(kMisses) + "у " + s.owner + " " + (s.dims.size() == 2 ? "два" : "три") + " размера " +
                     letters,
                 {}};
@@ -157,17 +159,18 @@ SizeCheck check(const Series& s, const std::vector<double>& sizes) {
                                       [&](const std::string& e) { return hundredths(e) == want; });
         if (hit == options.end()) {
             const std::string named = choices(options, want);
+            const std::string letter = dim.letter.empty() ? "" : " " + std::string(dim.letter);
             if (level == 0)
-                return {std::string(kMisses) + "нет " + std::string(dim.genitive) + " " + std::string(dim.letter) + " " +
-                            caption(sizes[at]) + "; " + (options.size() <= 4 ? "в ряду " : "ближайшие ") +
-                            std::string(dim.letter) + ": " + named,
+                return {std::string(kMisses) + "нет " + std::string(dim.genitive) + letter + " " + caption(sizes[at]) +
+                            "; " + (options.size() <= 4 ? "в ряду" : "ближайшие") + letter + ": " + named,
                         {}};
-            return {std::string(kMisses) + "для " + context + " " + std::string(dim.noun) + " " +
-                        std::string(dim.letter) + " " + (named.empty() ? "не предусмотрены" : named),
+            return {std::string(kMisses) + "для " + context + " " + std::string(dim.noun) + letter + " " +
+                        (named.empty() ? "не предусмотрены" : named),
                     {}};
         }
         chosen.push_back(*hit);
-        context += (context.empty() ? "" : " и ") + std::string(dim.letter) + " " + caption(sizes[at]);
+        context += (context.empty() ? "" : " и ") + std::string(dim.letter.empty() ? dim.genitive : dim.letter) + " " +
+                   caption(sizes[at]);
     }
     std::string entry;
     for (std::size_t k = 0; k < s.lists.size(); ++k)
@@ -288,6 +291,17 @@ SizeCheck bar(std::string_view code, const std::vector<double>& sizes) {
 }
 
 }  // namespace
+
+SizeCheck checkSandpaperSizes(int kind, const std::vector<double>& sizes) {
+    const SandpaperKind* k = sandpaperKind(kind);
+    if (!k) return {};
+    // The widths of a row go with the lengths of that row.
+    std::vector<std::array<std::string_view, 2>> rows{{k->row1Widths, k->row1Lengths}};
+    if (k->row2Shown) rows.push_back({k->row2Widths, k->row2Lengths});
+    return check(tabled("шкурки «" + std::string(k->entry) + "»", rows,
+                        {{"", "ширина", "ширины"}, {"", "длина", "длины"}}, {0, 1}, {0, 1}),
+                 sizes);
+}
 
 SizeCheck checkSizes(SizedTool tool, std::string_view code, const std::vector<double>& sizes) {
     code = trimmed(code);

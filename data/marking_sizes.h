@@ -24,4 +24,8 @@ struct SizeCheck {
 // sizes in the order of the marking (a wheel: D x T x H).
 SizeCheck checkSizes(SizedTool tool, std::string_view code, const std::vector<double>& sizes);
 
+// The width and length of sandpaper for hard-to-machine materials of the kind at `kind` of
+// its kind list, against the widths and lengths of that kind.
+SizeCheck checkSandpaperSizes(int kind, const std::vector<double>& sizes);
+
 }  // namespace data

@@ -77,7 +77,7 @@ TEST(MarkingDecoder, MeaningsComeFromTheTables) {
     ASSERT_EQ(m.elements.size(), 10u);
     const char* expected[] = {
         "Тип 1 — Круг прямого профиля; размеры 500 x 50 x 305 мм",
-        "24А — Электрокорунд белый",
+        "24А — Электрокорунд белый; международного соответствия в таблице нет",
         "зерно основной фракции 125-100 мкм; повышенное содержание основной фракции, 55 %",
         "С2 — средний",
         "структура 7 — объем зерна 46 %",
@@ -193,6 +193,7 @@ TEST(MarkingDecoder, TranslatesIntoTheInternationalForm) {
         {"ПП 250х25х76 14А 40 С2 6 Б1", "1-250x25x76-A40N6B"},
         {"1 500x50x305 24A 10-П С2 7 К5 35 м/с", "1-500x50x305-120N7V-35 (без международного соответствия: 24А)"},
         {"63С М14 ВТ1 БУ", "GC500TBF"},
+        {"24А", "международного соответствия нет: 24А"},  // no row: said, not left out
         {"Q7", ""},
         {"", ""},
     };
@@ -249,9 +250,19 @@ TEST(MarkingDecoder, ReadsSandpaperMarkingsByTheirStandard) {
          {P::TypeSize, P::Base, P::Grade, P::Grit, P::Standard}},
         {"720х50 П2 44А КМ-1 ГОСТ 344-85", "720х50|П2|44А|КМ-1|ГОСТ 344-85",
          {P::TypeSize, P::Base, P::Grade, P::Bond, P::Standard}},
-        // Elements this reading does not know stay unread rather than take a wheel meaning.
+        // Sandpaper for hard-to-machine materials: the prefix of its kind, its cloths, paper and bonds.
         {"795х40 У2Р 14А 25-П С А ГОСТ 27181-86", "795х40|У2Р|14А|25-П|С|А|ГОСТ 27181-86",
-         {P::TypeSize, P::Unknown, P::Grade, P::Grit, P::Unknown, P::Accuracy, P::Standard}},
+         {P::TypeSize, P::Base, P::Grade, P::Grit, P::Bond, P::Accuracy, P::Standard}},
+        {"Л 280х310 Л2 51С М50 А ГОСТ 27181-86", "Л|280х310|Л2|51С|М50|А|ГОСТ 27181-86",
+         {P::TypeSize, P::TypeSize, P::Base, P::Grade, P::Grit, P::Accuracy, P::Standard}},
+        // Products of sandpaper: the type with its sizes is one element, class and standard another.
+        {"КЛО 80х20х6 15А 5-П А2 С2Г А ГОСТ 22775-77", "КЛО 80х20х6|15А|5-П|А2|С2Г|А|ГОСТ 22775-77",
+         {P::TypeSize, P::Grade, P::Grit, P::Standard, P::Base, P::Accuracy, P::Standard}},
+        {"ЛБ 1 100х3500 15А 25-Н 2 УГ Б ГОСТ 12439-79", "ЛБ 1 100х3500|15А|25-Н|2|УГ|Б|ГОСТ 12439-79",
+         {P::TypeSize, P::Grade, P::Grit, P::Standard, P::Base, P::Accuracy, P::Standard}},
+        {"Т 25 14А 16-Н Б2 С1 А ГОСТ 22774-77", "Т 25|14А|16-Н|Б2|С1|А|ГОСТ 22774-77",
+         {P::TypeSize, P::Grade, P::Grit, P::Standard, P::Base, P::Accuracy, P::Standard}},
+        {"Q7 КУ 45х145х32 ГОСТ 22774-77", "Q7|КУ 45х145х32|ГОСТ 22774-77", {P::Unknown, P::TypeSize, P::Standard}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.marking);
@@ -270,6 +281,56 @@ TEST(MarkingDecoder, ReadsSandpaperMarkingsByTheirStandard) {
     EXPECT_EQ(data::decodeMarking("750х50 М ГОСТ 10054-82").elements[1].meaning, "бумага М — Влагопрочная");
     // Sandpaper grits translate into the sandpaper scale.
     EXPECT_EQ(data::internationalMarking(m), "P40 (без международного соответствия: 24А)");
+}
+
+TEST(MarkingDecoder, ExplainsSandpaperForHardToMachineMaterialsAndProducts) {
+    const std::tuple<const char*, std::size_t, const char*, const char*> cases[] = {
+        // marking, element, its meaning, its entry
+        {"В 795х40 У2Р 14А 25-П К А ГОСТ 27181-86", 0,
+         "В — Водостойкая тканевая (в рулонах) или Водостойкая бумажная (в рулонах)",
+         "Комбо1=Водостойкая тканевая (в рулонах)"},
+        {"В 1200х50 Л2 51С М50 А ГОСТ 27181-86", 0,
+         "В — Водостойкая тканевая (в рулонах) или Водостойкая бумажная (в рулонах)",
+         "Комбо1=Водостойкая бумажная (в рулонах)"},  // the paper tells which
+        {"В 795х40 У2Р 14А 25-П К А ГОСТ 27181-86", 2, "У2Р — ткань артикула 7095", "Комбо1=Водостойкая тканевая (в рулонах)"},
+        {"В 795х40 У2Р 14А 25-П К А ГОСТ 27181-86", 5,
+         "связка Комбинированная - мездровый клей по ГОСТ 3252-80 плюс фенолоформальдегидная смола",
+         "Комбо1=Водостойкая тканевая (в рулонах)"},
+        {"Л 280х310 Л2 51С М50 А ГОСТ 27181-86", 1, "ширина 280 мм, длина 310 мм", "Комбо1=Водостойкая бумажная (в листах)"},
+        {"Л 280х310 Л2 51С М50 А ГОСТ 27181-86", 3, "51С — Черный карбид кремния; международного соответствия в таблице нет",
+         "51С"},
+        {"КЛО 80х20х6 15А 5-П А2 С2Г А ГОСТ 22775-77", 0,
+         "Круги лепестковые по ГОСТ 22775-77; Тип КЛО — с оправкой; Размеры 80 x 20 x 6 мм", "Комбо2=КЛО"},
+        {"КЛО 80х20х6 15А 5-П А2 С2Г А ГОСТ 22775-77", 3, "класс А; шкурка по ГОСТ 5009-82 — Шкурка шлифовальная тканевая",
+         "Комбо1=2"},
+        {"КЛО 80х20х6 15А 5-П А2 С2Г А ГОСТ 22775-77", 4,
+         "марка ткани (бумаги) С2Г; в таблицах тканей и бумаг программы её нет", ""},
+        {"Т 25 14А 16-Н Б2 С1 А ГОСТ 22774-77", 0, "Конусы и трубки шлифовальные по ГОСТ 22774-77; Т; Внутренний диаметр 25 мм",
+         ""},
+        {"Т 25 14А 16-Н Б2 С1 А ГОСТ 22774-77", 4, "С1 — Саржа средняя № 1 суровая", ""},  // not a hardness grade
+        {"ДО 100х12 63С 6-П Б1 П2 А ГОСТ 22773-77", 0,
+         "Диски по ГОСТ 22773-77; Тип ДО — диски с отверстиями; Размеры 100 x 12 мм", "Комбо2=ДО"},
+        {"ЛБ 1 100х3500 15А 25-Н 2 УГ Б ГОСТ 12439-79", 0,
+         "Ленты шлифовальные бесконечные по ГОСТ 12439-79; ЛБ; Исполнение 1; Размеры 100 x 3500 мм", ""},
+    };
+    for (const auto& [marking, k, meaning, entry] : cases) {
+        SCOPED_TRACE(marking);
+        const auto m = data::decodeMarking(marking);
+        ASSERT_GT(m.elements.size(), k);
+        EXPECT_EQ(m.elements[k].meaning, meaning);
+        EXPECT_EQ(m.elements[k].entry, entry);
+    }
+    const std::pair<const char*, const char*> checks[] = {
+        {"В 795х40 У2Р 14А 25-П К А ГОСТ 27181-86", "есть в ряду ГОСТ"},
+        {"В 800х40 У2Р 14А 25-П К А ГОСТ 27181-86", "нет в ряду ГОСТ: нет ширины 800; ближайшие: 795 или 825"},
+        {"1200х50 У2Р ГОСТ 27181-86", "нет в ряду ГОСТ: для ширины 1200 длина 20; 30; 40"},
+        {"Л 280х300 Л2 ГОСТ 27181-86", "нет в ряду ГОСТ: для ширины 280 длина 310"},
+        {"КЛО 80х20х6 15А ГОСТ 22775-77", "ряд размеров изделия показывает его окно — размеры не проверены"},
+    };
+    for (const auto& [marking, check] : checks) EXPECT_EQ(data::decodeMarking(marking).sizeCheck, check) << marking;
+    // The standard of a product opens the product's window.
+    EXPECT_EQ(data::decodeMarking("БМ 50х30 ГОСТ 12439-79").elements[1].window, "F_bobina");
+    EXPECT_EQ(data::internationalMarking(data::decodeMarking("ДО 100х12 63С 6-П Б1 П2 А ГОСТ 22773-77")), "GC P220");
 }
 
 }  // namespace
