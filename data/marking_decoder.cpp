@@ -317,6 +317,41 @@ std::string gradeInternationalNote(std::string_view grade) {
                          : "; международного соответствия в таблице нет";
 }
 
+// The row of the working speeds that holds a wheel type ("2, 36" for 36; "Прочие круги" for a
+// type no row names).
+std::string_view speedRowOf(int type) {
+    std::string_view row = "Прочие круги";
+    for (const WheelSpeeds& w : wheelSpeeds)
+        for (std::string_view rest = w.types; !rest.empty();) {
+            const auto comma = rest.find(',');
+            if (trimmed(rest.substr(0, comma)) == std::to_string(type)) row = w.types;
+            rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+        }
+    return row;
+}
+
+// The size range of a deviation table that holds a size: "До 6", "Св. 6 до 30", "Св. 800".
+template <std::size_t N>
+std::optional<std::string_view> rangeOf(const std::array<DeviationRow, N>& rows, double size) {
+    for (const DeviationRow& r : rows) {
+        std::vector<double> bounds;
+        std::string word;
+        for (char c : std::string(r.range) + " ") {
+            if (c != ' ') {
+                word += c;
+                continue;
+            }
+            if (const auto v = readNumber(word)) bounds.push_back(*v);
+            word.clear();
+        }
+        const bool from = r.range.starts_with("Св.");
+        const double low = from && !bounds.empty() ? bounds.front() : -1;
+        const bool capped = !from || bounds.size() > 1;
+        if (size > low && (!capped || size <= bounds.back())) return r.range;
+    }
+    return std::nullopt;
+}
+
 struct State {
     bool grit = false, hardness = false, structure = false, bond = false;
 };
@@ -824,7 +859,8 @@ DecodedMarking decodeNational(const std::vector<std::string>& p, const std::vect
                                                    std::string(sandpaper->name),
                                                std::string(sandpaper->window)));
             else
-                out.elements.push_back(m ? element(typed, MarkingPart::Standard, *m, "sootwet")
+                out.elements.push_back(m ? element(typed, MarkingPart::Standard, *m, "sootwet",
+                                                   "Комбо1=" + m->substr(0, m->find(" — ")))
                                          : element(typed, MarkingPart::Unknown, "не распознано: «" + typed + "»"));
             continue;
         }
@@ -915,7 +951,10 @@ DecodedMarking decodeNational(const std::vector<std::string>& p, const std::vect
     if (!product.candidates.empty()) {
         if (!product.product) product.product = product.candidates.front();
         for (MarkingElement& e : out.elements)
-            if (e.part == MarkingPart::Standard && e.window == "sootwet") e.window = product.product->window;
+            if (e.part == MarkingPart::Standard && e.window == "sootwet") {
+                e.window = product.product->window;
+                e.entry.clear();
+            }
         if (std::any_of(out.elements.begin(), out.elements.end(),
                         [](const MarkingElement& e) { return e.part == MarkingPart::TypeSize; }))
             out.sizeCheck = "ряд размеров изделия показывает его окно — размеры не проверены";
@@ -928,7 +967,34 @@ DecodedMarking decodeNational(const std::vector<std::string>& p, const std::vect
             if (const auto n = maxRevolutions(*out.diameter, speed))
                 e.meaning += "; наибольшая частота вращения для D " + sizeText(*out.diameter) + " — " +
                              std::to_string(*n) + " об/мин";
+        // The speed window: the speeds of the type, the stripe, and the calculator with D and V.
+        if (out.typeNumber) e.entry = "Комбо1=" + std::string(speedRowOf(*out.typeNumber)) + "|";
+        for (const StripeSpeed& stripe : stripeSpeeds)
+            if (speed <= stripe.speed) {
+                e.entry += "Комбо4=" + std::string(stripe.stripe) + "|";
+                break;
+            }
+        if (out.diameter) e.entry += "Текст3=" + sizeText(*out.diameter) + "|";
+        e.entry += "Текст1=" + std::to_string(speed);
     }
+    // The classes window on the size ranges of the wheel's D, T and H.
+    if (out.typeNumber && out.sizes.size() == 3) {
+        std::string ranges;
+        const std::pair<std::string_view, std::optional<std::string_view>> lists[] = {
+            {"Комбо2", rangeOf(diameterDeviations, out.sizes[0])},
+            {"Комбо1", rangeOf(heightDeviations, out.sizes[1])},
+            {"Комбо3", rangeOf(boreDeviations, out.sizes[2])},
+        };
+        for (const auto& [list, range] : lists)
+            if (range) ranges += (ranges.empty() ? "" : "|") + std::string(list) + "=" + std::string(*range);
+        for (MarkingElement& e : out.elements)
+            if (e.window == "Klass") e.entry = ranges;
+    }
+    // The sound index window on the hardness grade of the marking.
+    for (const MarkingElement& h : out.elements)
+        if (h.part == MarkingPart::Hardness && !h.entry.empty())
+            for (MarkingElement& e : out.elements)
+                if (e.window == "Zwuk") e.entry = h.entry;
     // Elements of translated fragments show the fragment as typed; a fragment read as
     // several elements stays one, with their meanings joined.
     std::vector<MarkingElement> shown;
@@ -995,8 +1061,11 @@ std::string internationalMarking(const DecodedMarking& marking) {
                 type += (i ? "x" : "") + sizeText(marking.sizes[i]);
         } else if (e.part == MarkingPart::Speed && marking.speed) {
             speed = std::to_string(*marking.speed);
-        } else if (!e.entry.empty() && e.part != MarkingPart::TypeSize &&
-                   (!marking.sandpaper || e.part == MarkingPart::Grade || e.part == MarkingPart::Grit)) {
+        } else if (const bool grouped = e.part == MarkingPart::Grade || e.part == MarkingPart::Grit ||
+                                        (!marking.sandpaper && (e.part == MarkingPart::Hardness ||
+                                                                e.part == MarkingPart::Structure ||
+                                                                e.part == MarkingPart::Bond));
+                   grouped && !e.entry.empty()) {
             if (const auto t = international(e.part, e.entry, marking.sandpaper)) inGroup[static_cast<std::size_t>(e.part)] += *t;
             else missing += (missing.empty() ? "" : ", ") + e.entry;
         }
@@ -1151,14 +1220,7 @@ std::string safetyVerdict(const DecodedMarking& marking, std::string_view revolu
     std::string source = "скорость на круге " + (limit ? std::to_string(*limit) : std::string{}) + " м/с";
     if (!limit && marking.typeNumber) {
         // Without a stated speed the lowest working speed of the type is the safe one.
-        std::string_view row = "Прочие круги";
-        for (const WheelSpeeds& w : wheelSpeeds)
-            for (std::string_view rest = w.types; !rest.empty();) {
-                const auto comma = rest.find(',');
-                if (trimmed(rest.substr(0, comma)) == std::to_string(*marking.typeNumber)) row = w.types;
-                rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
-            }
-        const auto speeds = wheelSpeedsOf(row);
+        const auto speeds = wheelSpeedsOf(speedRowOf(*marking.typeNumber));
         limit = wholeNumber(std::string_view(*speeds).substr(0, speeds->find(';')));
         source = "скорость на круге не указана; наименьшая рабочая скорость типа по ГОСТ " + std::to_string(*limit) + " м/с";
     }

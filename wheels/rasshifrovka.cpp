@@ -46,8 +46,13 @@ QColor colourOf(data::MarkingPart part) {
     return kNotRead;
 }
 
-// Chooses the entry in a list: its index, or -1 when the list has no such entry.
+// Chooses the entry in a list, or types it into an input line: its index (0 for a line), or
+// -1 when the list has no such entry.
 int choose(QWidget* list, const QString& entry) {
+    if (auto* line = qobject_cast<QLineEdit*>(list)) {
+        line->setText(entry);
+        return 0;
+    }
     if (auto* combo = qobject_cast<tk::ComboBox*>(list)) {
         for (int i = 0; i < combo->count(); ++i)
             if (combo->itemText(i).trimmed() == entry) {
@@ -64,9 +69,9 @@ int choose(QWidget* list, const QString& entry) {
     return -1;
 }
 
-// Chooses each of the entries as a user would: "D=500|H=305|T=50" in the lists of those
-// names, one after the other (each choice refills the lists after it); a bare "24А" in the
-// first list of the window that holds it.
+// Chooses each of the entries as a user would: "D=500|H=305|T=50" in the lists (or input
+// lines) of those names, one after the other (each choice refills the lists after it); a bare
+// "24А" in the first list of the window that holds it.
 void selectEntry(QWidget* window, const QString& entries) {
     if (!window || entries.isEmpty()) return;
     for (const QString& piece : entries.split('|')) {
@@ -76,7 +81,7 @@ void selectEntry(QWidget* window, const QString& entries) {
             continue;
         }
         for (QWidget* list : window->findChildren<QWidget*>())
-            if (choose(list, piece) >= 0) break;
+            if (!qobject_cast<QLineEdit*>(list) && choose(list, piece) >= 0) break;
     }
 }
 

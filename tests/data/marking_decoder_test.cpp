@@ -151,6 +151,24 @@ TEST(MarkingDecoder, ChecksSizesAgainstTheSeriesOfTheirType) {
     EXPECT_EQ(data::decodeMarking("6 125x60x32").elements[0].entry, "");
 }
 
+TEST(MarkingDecoder, ElementsNameTheEntriesTheirWindowsOpenOn) {
+    const auto m = data::decodeMarking("1 500x50x305 24A 10-П С2 7 К5 35 м/с А 1 кл. ГОСТ 2424-83");
+    ASSERT_EQ(m.elements.size(), 10u);
+    const std::pair<std::size_t, const char*> cases[] = {
+        {0, "D=500|H=305|T=50"},
+        {1, "24А"},
+        {6, "Комбо1=1|Комбо4=без полосы|Текст3=500|Текст1=35"},  // the speeds of type 1, the stripe, the calculator
+        {7, "Комбо2=Св. 260 до 500|Комбо1=Св. 40 до 100|Комбо3=Св. 260"},  // the deviations of D, T and H
+        {8, "Комбо2=Св. 260 до 500|Комбо1=Св. 40 до 100|Комбо3=Св. 260"},
+        {9, "Комбо1=ГОСТ 2424-83"},
+    };
+    for (const auto& [k, entry] : cases) EXPECT_EQ(m.elements[k].entry, entry) << k;
+    // A head's speed names its type's row only when it is a wheel type; the sound index opens on the hardness.
+    EXPECT_EQ(data::decodeMarking("AW 8x10 60 м/с").elements[1].entry, "Комбо4=желтая|Текст3=8|Текст1=60");
+    EXPECT_EQ(data::decodeMarking("14А 40 С1 41-43").elements[3].entry, "С1");
+    EXPECT_EQ(data::decodeMarking("41-43").elements[0].entry, "");
+}
+
 TEST(MarkingDecoder, MaximumRevolutionsAreRoundedDown) {
     EXPECT_EQ(data::maxRevolutions(500, 35), 1336);  // 1336.9 by the calculator's formula
     EXPECT_EQ(data::maxRevolutions(400, 80), 3819);
