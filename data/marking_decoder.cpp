@@ -908,7 +908,9 @@ DecodedMarking decodeNational(const std::vector<std::string>& p, const std::vect
                 out.typeNumber = type->number;
                 const SizeCheck check = checkSizes(type->tool, type->code, v);
                 out.sizeCheck = check.text;
-                out.elements.back().entry = check.entry;
+                // A size of a dimension window chooses its lists; a head, segment or bar its type.
+                out.elements.back().entry =
+                    check.entry.empty() && type->tool != SizedTool::Wheel ? "Комбо1=" + type->code : check.entry;
                 ++i;
                 continue;
             }

@@ -149,6 +149,7 @@ TEST(MarkingDecoder, ChecksSizesAgainstTheSeriesOfTheirType) {
     EXPECT_EQ(data::decodeMarking("6 125x63x32").elements[0].entry, "D=125|H=32|T=63");
     EXPECT_EQ(data::decodeMarking("41 356x3,2x25,4").elements[0].entry, "Список1=(356)|Список2=3,2|Список3=25,4");
     EXPECT_EQ(data::decodeMarking("6 125x60x32").elements[0].entry, "");
+    EXPECT_EQ(data::decodeMarking("5С 100х40х200").elements[0].entry, "Комбо1=5С");  // the type in its list
 }
 
 TEST(MarkingDecoder, ElementsNameTheEntriesTheirWindowsOpenOn) {
