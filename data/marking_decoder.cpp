@@ -576,9 +576,13 @@ MarkingElement classifySandpaper(const std::string& text, const SandpaperStandar
     const std::string window{standard.window};
     const std::string details = window == "F5009" || window == "F6456" ? window + "a" : window;
     if (const auto v = sizes(sk); v && v->size() == 2) {
-        check = "ряд размеров шкурки показывает окно её стандарта";
+        check = checkSandpaperSizes(window, *v).text;
+        // Sheets of 10054-82 are measured in millimetres: their lengths (280 and more) stand far
+        // above those of rolls (100 m at most).
+        const bool sheet = window == "F10054" && (*v)[1] > 100;
         return element(text, MarkingPart::TypeSize,
-                       "ширина " + sizeText((*v)[0]) + " мм, длина " + sizeText((*v)[1]) + " м", details);
+                       "ширина " + sizeText((*v)[0]) + " мм, длина " + sizeText((*v)[1]) + (sheet ? " мм" : " м"),
+                       details);
     }
     const std::u32string chars = decode(text);
     if (chars.size() == 2 && isDigit(chars[0]) && !isDigit(chars[1]))

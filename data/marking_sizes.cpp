@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 
@@ -11,6 +12,7 @@
 #include "data/hard_material_sandpaper.h"
 #include "data/head_sizes.h"
 #include "data/numbers.h"
+#include "data/sandpaper_tables.h"
 #include "data/segment_sizes.h"
 #include "data/type1_sizes.h"
 #include "data/type2_sizes.h"
@@ -301,6 +303,39 @@ SizeCheck checkSandpaperSizes(int kind, const std::vector<double>& sizes) {
     return check(tabled("шкурки «" + std::string(k->entry) + "»", rows,
                         {{"", "ширина", "ширины"}, {"", "длина", "длины"}}, {0, 1}, {0, 1}),
                  sizes);
+}
+
+namespace {
+
+// The body of a size grid as rows of texts: each slot holds the text of the cell that covers
+// it (a merged cell serves every row it spans).
+std::vector<std::vector<std::string_view>> gridRows(const GridTable& grid) {
+    std::vector<std::vector<std::string_view>> rows(
+        static_cast<std::size_t>(std::max(0, grid.rows - grid.headerRows)),
+        std::vector<std::string_view>(static_cast<std::size_t>(grid.cols)));
+    for (const GridCell& c : grid.cells)
+        for (int r = std::max(c.row, grid.headerRows); r < c.row + c.rowSpan && r < grid.rows; ++r)
+            for (int k = c.col; k < c.col + c.colSpan && k < grid.cols; ++k)
+                rows[static_cast<std::size_t>(r - grid.headerRows)][static_cast<std::size_t>(k)] = c.text;
+    return rows;
+}
+
+}  // namespace
+
+SizeCheck checkSandpaperSizes(std::string_view window, const std::vector<double>& sizes) {
+    // Width and length, read from the columns of the standard's table that hold them (sheets
+    // of 10054-82 beside its rolls).
+    std::vector<std::array<std::string_view, 2>> rows;
+    const auto take = [&](const GridPicture& picture, std::initializer_list<std::pair<std::size_t, std::size_t>> pairs) {
+        for (const auto& row : gridRows(picture.grid))
+            for (const auto& [width, length] : pairs) rows.push_back({row[width], row[length]});
+    };
+    if (window == "F5009") take(kRollSizes5009, {{0, 1}});
+    if (window == "F6456") take(kRollSizes6456, {{1, 2}});
+    if (window == "F10054") take(kSizes10054, {{0, 1}, {2, 3}});
+    if (window == "F13344") take(kKindSizes13344, {{1, 2}});
+    if (rows.empty()) return {noSeries("шкурки этого стандарта"), {}};
+    return check(tabled("шкурки", rows, {{"", "ширина", "ширины"}, {"", "длина", "длины"}}, {0, 1}, {0, 1}), sizes);
 }
 
 SizeCheck checkSizes(SizedTool tool, std::string_view code, const std::vector<double>& sizes) {

@@ -28,4 +28,8 @@ SizeCheck checkSizes(SizedTool tool, std::string_view code, const std::vector<do
 // its kind list, against the widths and lengths of that kind.
 SizeCheck checkSandpaperSizes(int kind, const std::vector<double>& sizes);
 
+// The width and length of a sandpaper roll (or sheet) of the standard whose window is
+// `window` ("F5009"), against the sizes that standard lists.
+SizeCheck checkSandpaperSizes(std::string_view window, const std::vector<double>& sizes);
+
 }  // namespace data

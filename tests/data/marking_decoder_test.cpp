@@ -298,6 +298,18 @@ TEST(MarkingDecoder, ReadsSandpaperMarkingsByTheirStandard) {
     EXPECT_EQ(m.elements[6].meaning, "ГОСТ 5009-82 — Шкурка шлифовальная тканевая");
     EXPECT_EQ(m.elements[6].window, "F5009");
     EXPECT_EQ(data::decodeMarking("750х50 М ГОСТ 10054-82").elements[1].meaning, "бумага М — Влагопрочная");
+    EXPECT_EQ(data::decodeMarking("280х310 М ГОСТ 10054-82").elements[0].meaning, "ширина 280 мм, длина 310 мм");
+    // Sizes against the rolls (and sheets) the standard lists.
+    const std::pair<const char*, const char*> checks[] = {
+        {"2Р 830х50 С2 ГОСТ 5009-82", "есть в ряду ГОСТ"},
+        {"2Р 830х40 С2 ГОСТ 5009-82", "нет в ряду ГОСТ: для ширины 830 длина 20; 30; 50"},
+        {"1С 1000х50 П2 ГОСТ 6456-82", "есть в ряду ГОСТ"},
+        {"280х310 М ГОСТ 10054-82", "есть в ряду ГОСТ"},
+        {"600х20 ГОСТ 13344-79", "есть в ряду ГОСТ"},
+        {"610х20 ГОСТ 13344-79", "нет в ряду ГОСТ: нет ширины 610; ближайшие: 600 или 725"},
+        {"720х50 П2 ГОСТ 344-85", "ряд размеров шкурки этого стандарта в программе не приведен — размеры не проверены"},
+    };
+    for (const auto& [marking, check] : checks) EXPECT_EQ(data::decodeMarking(marking).sizeCheck, check) << marking;
     // Sandpaper grits translate into the sandpaper scale.
     EXPECT_EQ(data::internationalMarking(m), "P40 (без международного соответствия: 24А)");
 }
