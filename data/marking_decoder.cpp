@@ -672,6 +672,7 @@ struct ProductReading {
     State st;
     bool typed = false, code = false, base = false;
     const StandardCode* standard = nullptr;  // the sandpaper the code names
+    std::string sizeCheck;
 };
 
 // The example of a product whose first word is the typed type ("Т" is the tube of the cones
@@ -725,6 +726,14 @@ std::optional<MarkingElement> readProductType(const std::vector<std::string>& p,
     i += typed.size() - 1;
     r.product = product;
     r.typed = true;
+    for (const std::string& piece : typed)
+        if (const auto v = sizes(skeleton(piece))) {
+            std::string type = typed[0];
+            for (const ProductType& t : productTypes(product->window))
+                if (skeleton(t.type) == skeleton(type)) type = t.type;  // as the program writes it
+            r.sizeCheck = checkProductSizes(product->window, type, *v).text;
+        }
+    if (r.sizeCheck.empty()) r.sizeCheck = "ряд размеров изделия в программе не приведен — размеры не проверены";
     std::string entry;
     for (const ProductType& t : productTypes(product->window))
         if (skeleton(t.type) == skeleton(typed[0])) entry = "Комбо2=" + std::string(t.type);
@@ -961,9 +970,7 @@ DecodedMarking decodeNational(const std::vector<std::string>& p, const std::vect
                 e.window = product.product->window;
                 e.entry.clear();
             }
-        if (std::any_of(out.elements.begin(), out.elements.end(),
-                        [](const MarkingElement& e) { return e.part == MarkingPart::TypeSize; }))
-            out.sizeCheck = "ряд размеров изделия показывает его окно — размеры не проверены";
+        out.sizeCheck = product.sizeCheck;
     }
     // The speed's meaning needs D, which may come anywhere in the marking.
     for (const auto& [k, speed] : speedElements) {

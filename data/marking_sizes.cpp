@@ -12,6 +12,7 @@
 #include "data/hard_material_sandpaper.h"
 #include "data/head_sizes.h"
 #include "data/numbers.h"
+#include "data/sandpaper_products.h"
 #include "data/sandpaper_tables.h"
 #include "data/segment_sizes.h"
 #include "data/type1_sizes.h"
@@ -336,6 +337,43 @@ SizeCheck checkSandpaperSizes(std::string_view window, const std::vector<double>
     if (window == "F13344") take(kKindSizes13344, {{1, 2}});
     if (rows.empty()) return {noSeries("шкурки этого стандарта"), {}};
     return check(tabled("шкурки", rows, {{"", "ширина", "ширины"}, {"", "длина", "длины"}}, {0, 1}, {0, 1}), sizes);
+}
+
+SizeCheck checkProductSizes(std::string_view window, std::string_view type, const std::vector<double>& sizes) {
+    const Dim width{"", "ширина", "ширины"}, length{"", "длина", "длины"};
+    const Dim outer{"D", "наружный диаметр", "наружного диаметра"}, inner{"d", "внутренний диаметр", "внутреннего диаметра"};
+    const auto grid = [&](const GridPicture& picture, std::vector<Dim> dims,
+                          std::initializer_list<std::vector<std::size_t>> columns) {
+        std::vector<std::vector<std::string_view>> rows;
+        for (const auto& row : gridRows(picture.grid))
+            for (const auto& c : columns) {
+                std::vector<std::string_view> picked;
+                for (std::size_t k : c) picked.push_back(row[k]);
+                rows.push_back(std::move(picked));
+            }
+        std::vector<std::size_t> order(dims.size());
+        for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+        return check(tabled("изделия", rows, std::move(dims), order, order), sizes);
+    };
+    // Widths and lengths listed apart: any width with any length.
+    const auto lists = [&](std::span<const std::string_view> widths, std::span<const std::string_view> lengths) {
+        std::string all;
+        for (std::string_view l : lengths) all += (all.empty() ? "" : "; ") + std::string(l);
+        std::vector<std::array<std::string_view, 2>> rows;
+        for (std::string_view w : widths) rows.push_back({w, all});
+        return check(tabled("изделия", rows, {width, length}, {0, 1}, {0, 1}), sizes);
+    };
+    if (window == "F_list") return grid(kSheetSizes, {width, length}, {{0, 1}});
+    if (window == "F_disk") return grid(kDiscSizes, {outer, inner}, {{0, 1}, {0, 2}});
+    if (window == "F_lenta") return lists(kBeltWidths, kBeltLengths);
+    if (window == "F_bobina") return lists(bobbinSizes(type).widths, bobbinSizes(type).lengths);
+    if (window == "F_krug_l")
+        return grid(*flapWheelLayout(type).sizes, {outer, {"H", "высота", "высоты"}, {"d", "диаметр отверстия", "диаметра отверстия"}},
+                    {{0, 1, 2}});
+    if (window == "F_konus" && type == "К") return grid(kFullConeSizes, {outer, {"L", "длина", "длины"}}, {{0, 1}});
+    if (window == "F_konus" && type == "КУ")
+        return grid(kTruncatedConeSizes, {outer, {"L", "длина", "длины"}, inner}, {{0, 1, 2}});
+    return {noSeries("изделия " + std::string(type)), {}};
 }
 
 SizeCheck checkSizes(SizedTool tool, std::string_view code, const std::vector<double>& sizes) {

@@ -32,4 +32,8 @@ SizeCheck checkSandpaperSizes(int kind, const std::vector<double>& sizes);
 // `window` ("F5009"), against the sizes that standard lists.
 SizeCheck checkSandpaperSizes(std::string_view window, const std::vector<double>& sizes);
 
+// The sizes of a product of sandpaper (the window of the product, its type as written: "КЛО")
+// against the sizes its window lists.
+SizeCheck checkProductSizes(std::string_view window, std::string_view type, const std::vector<double>& sizes);
+
 }  // namespace data
