@@ -205,6 +205,20 @@ std::optional<std::vector<double>> sizes(std::string_view sk) {
     return out;
 }
 
+// A ring written with its wall, "300X80-48" in skeleton form: D and T, and W.
+std::optional<std::pair<std::vector<double>, double>> ringSizes(std::string_view sk) {
+    const auto dash = sk.rfind('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const auto v = sizes(sk.substr(0, dash));
+    const std::string_view w = sk.substr(dash + 1);
+    if (!v || v->size() != 2 || w.empty() || w.front() == '.' || w.back() == '.' ||
+        !std::all_of(w.begin(), w.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; }))
+        return std::nullopt;
+    const auto wall = readNumber(w);
+    if (!wall) return std::nullopt;
+    return std::pair{*v, *wall};
+}
+
 // ---- Types ----
 
 struct TypeRead {
@@ -908,18 +922,23 @@ DecodedMarking decodeNational(const std::vector<std::string>& p, const std::vect
             out.elements.push_back(element(typed, MarkingPart::Unbalance, "класс неуравновешенности " + n, "Klass"));
             continue;
         }
-        // Type and sizes: "1 500x50x305", "ПП 250х25х76", "AW 8x10", or the sizes alone.
-        if (hasNext && sizes(nextSk)) {
+        // Type and sizes: "1 500x50x305", "ПП 250х25х76", "AW 8x10", a ring "2 300x80-48", or the
+        // sizes alone.
+        const auto ring = hasNext ? ringSizes(nextSk) : std::nullopt;
+        if (hasNext && (sizes(nextSk) || ring)) {
             if (const auto type = readType(p[i])) {
-                const auto v = *sizes(nextSk);
+                const auto v = ring ? std::vector<double>{ring->first[0], ring->first[1]} : *sizes(nextSk);
                 std::string dims;
                 for (double d : v) dims += (dims.empty() ? "" : " x ") + sizeText(d);
+                if (ring) dims += " - " + sizeText(ring->second);
                 out.elements.push_back(element(p[i] + " " + p[i + 1], MarkingPart::TypeSize,
                                                type->meaning + "; размеры " + dims + " мм", type->window));
                 if (type->wheel) out.diameter = v[0];
                 out.sizes = v;
+                if (ring) out.wall = ring->second;
                 out.typeNumber = type->number;
-                const SizeCheck check = checkSizes(type->tool, type->code, v);
+                const SizeCheck check = ring && type->code == "2" ? checkRingSizes(v[0], v[1], ring->second)
+                                                                  : checkSizes(type->tool, type->code, v);
                 out.sizeCheck = check.text;
                 // A size of a dimension window chooses its lists; a head, segment or bar its type.
                 out.elements.back().entry =
@@ -1072,6 +1091,7 @@ std::string internationalMarking(const DecodedMarking& marking) {
             type = std::to_string(*marking.typeNumber) + "-";
             for (std::size_t i = 0; i < marking.sizes.size(); ++i)
                 type += (i ? "x" : "") + sizeText(marking.sizes[i]);
+            if (marking.wall) type += "-" + sizeText(*marking.wall);
         } else if (e.part == MarkingPart::Speed && marking.speed) {
             speed = std::to_string(*marking.speed);
         } else if (const bool grouped = e.part == MarkingPart::Grade || e.part == MarkingPart::Grit ||

@@ -295,6 +295,21 @@ SizeCheck bar(std::string_view code, const std::vector<double>& sizes) {
 
 }  // namespace
 
+SizeCheck checkRingSizes(double d, double t, double wall) {
+    // The bore that leaves this wall, by the type 2 window's own rule for the wall.
+    const std::string diameter = caption(d);
+    std::string walls;
+    for (std::string_view bore : type2Bores(diameter)) {
+        const auto w = type2Wall(diameter, bore);
+        if (!w) continue;
+        if (*w * 100 == hundredths(wall)) return checkSizes(SizedTool::Wheel, "2", {d, t, *readNumber(bore)});
+        const std::string shown = std::to_string(*w);
+        if (walls.find(shown) == std::string::npos) walls += (walls.empty() ? "" : "; ") + shown;
+    }
+    if (walls.empty()) return checkSizes(SizedTool::Wheel, "2", {d, t, 0});  // no such D: named by the series
+    return {std::string(kMisses) + "для D " + diameter + " стенка W " + walls, {}};
+}
+
 SizeCheck checkSandpaperSizes(int kind, const std::vector<double>& sizes) {
     const SandpaperKind* k = sandpaperKind(kind);
     if (!k) return {};

@@ -24,6 +24,10 @@ struct SizeCheck {
 // sizes in the order of the marking (a wheel: D x T x H).
 SizeCheck checkSizes(SizedTool tool, std::string_view code, const std::vector<double>& sizes);
 
+// A type 2 ring written with its wall, "2 D x T - W": the bore that leaves that wall, then the
+// series of the type.
+SizeCheck checkRingSizes(double d, double t, double wall);
+
 // The width and length of sandpaper for hard-to-machine materials of the kind at `kind` of
 // its kind list, against the widths and lengths of that kind.
 SizeCheck checkSandpaperSizes(int kind, const std::vector<double>& sizes);

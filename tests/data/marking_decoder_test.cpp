@@ -114,6 +114,10 @@ TEST(MarkingDecoder, ChecksSizesAgainstTheSeriesOfTheirType) {
         {"2 300x100x203", "нет в ряду ГОСТ: для D 300 и H 203 высота T 80; 160"},
         {"2 350x100x203", "нет в ряду ГОСТ: нет диаметра D 350; ближайшие D: 300 или 400"},
         {"2 450x150x300", "нет в ряду ГОСТ: для D 450 внутренний диаметр H 250; 305; 380"},
+        // A ring written with its wall, as its type's pattern has it: the bore that leaves that wall.
+        {"2 300x80-48", "есть в ряду ГОСТ"},
+        {"2 300x80-40", "нет в ряду ГОСТ: для D 300 стенка W 48; 25"},
+        {"2 350x80-40", "нет в ряду ГОСТ: нет диаметра D 350; ближайшие D: 300 или 400"},
         {"36 750x50x50", "есть в ряду ГОСТ"},
         {"4 400x25x127", "есть в ряду ГОСТ"},
         {"4 400x22x127", "нет в ряду ГОСТ: для D 400 и H 127 высота T 16; 20; 25; 32"},
@@ -149,6 +153,8 @@ TEST(MarkingDecoder, ChecksSizesAgainstTheSeriesOfTheirType) {
     EXPECT_EQ(data::decodeMarking("6 125x63x32").elements[0].entry, "D=125|H=32|T=63");
     EXPECT_EQ(data::decodeMarking("41 356x3,2x25,4").elements[0].entry, "Список1=(356)|Список2=3,2|Список3=25,4");
     EXPECT_EQ(data::decodeMarking("6 125x60x32").elements[0].entry, "");
+    EXPECT_EQ(data::decodeMarking("2 300x80-48").elements[0].entry, "D=300|H=203|T=80");
+    EXPECT_EQ(data::internationalMarking(data::decodeMarking("2 300x80-48")), "2-300x80-48");
     EXPECT_EQ(data::decodeMarking("5С 100х40х200").elements[0].entry, "Комбо1=5С");  // the type in its list
 }
 
@@ -384,7 +390,8 @@ TEST(MarkingDecoder, RandomMarkingsKeepEveryTypedPieceAndNothingElse) {
     const char* pieces[] = {"1", "ПП", "41", "AW", "5С", "БП", "500x50x305", "400 х 40", "×", "*", "x", "24А", "a",
                             "10-П", "-", "С2", "с1", "7", "12", "К5", "К", "Б", "А", "BF", "M", "35", "м/с", "35м/с",
                             "кл.", "ГОСТ", "2424-83", "5009-82", "A60K5V", "P120", "F60", "1-400x50x127-A60K5V-35",
-                            "Q7", "ё", ",", ".", "  ", "0", "999999999999", "М40", "41-43", "СТ1 - 33", "2Р"};
+                            "Q7", "ё", ",", ".", "  ", "0", "999999999999", "М40", "41-43", "СТ1 - 33", "2Р",
+                            "300x80-48", "КЛО", "ГОСТ 22775-77", "27181-86", "В", "У2Р", "А2"};
     const auto squeezed = [](const std::string& s) {
         std::string out;
         for (char c : s)
