@@ -551,6 +551,15 @@ std::optional<MarkingElement> sandpaperGrade(const std::string& text, std::strin
     return std::nullopt;
 }
 
+// The cloths and papers of the sandpaper standards, those of the standard with this window
+// first: "П2" of 344-85 is another paper than "П2" of 6456-82.
+std::vector<std::span<const Osnova>> baseTables(std::string_view window) {
+    std::vector<std::span<const Osnova>> tables{kCloths5009, kPapers6456, kCloths13344, kPapers344};
+    const std::size_t own = window == "F6456" ? 1 : window == "F13344" ? 2 : window == "F344" ? 3 : 0;
+    std::rotate(tables.begin(), tables.begin() + static_cast<std::ptrdiff_t>(own), tables.begin() + static_cast<std::ptrdiff_t>(own) + 1);
+    return tables;
+}
+
 // An element of sandpaper for hard-to-machine materials that the other standards do not have:
 // the prefix of its kind ("В", "Л"), its cloths and paper, its bonds.
 std::optional<MarkingElement> read27181(const std::string& text) {
@@ -578,7 +587,8 @@ std::optional<MarkingElement> read27181(const std::string& text) {
         if (open == std::string_view::npos || close == std::string_view::npos) continue;
         if (skeleton(piece.substr(open + 2, close - open - 2)) != sk) continue;
         return element(text, MarkingPart::Bond,
-                       "связка " + std::string(piece.substr(0, open)) + std::string(piece.substr(close + 1)), "F27181");
+                       text + " — " + std::string(piece.substr(0, open)) + std::string(piece.substr(close + 1)),
+                       "F27181");
     }
     return std::nullopt;
 }
@@ -609,15 +619,14 @@ MarkingElement classifySandpaper(const std::string& text, const SandpaperStandar
             if (skeleton(t.entry) == sk)
                 return element(text, MarkingPart::Base, "бумага " + std::string(t.entry) + " — " + std::string(t.description),
                                window, std::string(t.entry));
-    for (std::span<const Osnova> table : {std::span<const Osnova>(kCloths5009), std::span<const Osnova>(kPapers6456),
-                                          std::span<const Osnova>(kPapers344), std::span<const Osnova>(kCloths13344)})
+    for (std::span<const Osnova> table : baseTables(window))
         for (const Osnova& o : table)
             if (skeleton(o.entry) == sk)
                 return element(text, MarkingPart::Base, std::string(o.entry) + " — " + std::string(o.name), window,
                                std::string(o.entry));
     if (sk == "M") return element(text, MarkingPart::Bond, "М — на мездровом клее", window);
     if (sk == "KM-1" || sk == "KMЭ" || sk == "KMB")
-        return element(text, MarkingPart::Bond, "связка — мездровый клей марки " + text, window);
+        return element(text, MarkingPart::Bond, "мездровый клей марки " + text, window);
     if (sk == "A" || sk == "Б") return element(text, MarkingPart::Accuracy, "класс шкурки " + text, window);
     State none;
     MarkingElement e = classify(text, none);
@@ -783,10 +792,7 @@ MarkingElement readProductBase(const std::string& text, ProductReading& r) {
     r.base = true;
     const std::string sk = skeleton(text);
     const std::string window = r.standard ? std::string(r.standard->window) : std::string(r.product->window);
-    std::vector<std::span<const Osnova>> tables{kCloths5009, kPapers6456, kCloths13344, kPapers344};
-    if (window == "F6456") std::swap(tables[0], tables[1]);
-    if (window == "F13344") std::swap(tables[0], tables[2]);
-    for (std::span<const Osnova> table : tables)
+    for (std::span<const Osnova> table : baseTables(window))
         for (const Osnova& o : table)
             if (skeleton(o.entry) == sk)
                 return element(text, MarkingPart::Base, std::string(o.entry) + " — " + std::string(o.name), window);

@@ -305,6 +305,9 @@ TEST(MarkingDecoder, ReadsSandpaperMarkingsByTheirStandard) {
     EXPECT_EQ(m.elements[6].window, "F5009");
     EXPECT_EQ(data::decodeMarking("750х50 М ГОСТ 10054-82").elements[1].meaning, "бумага М — Влагопрочная");
     EXPECT_EQ(data::decodeMarking("280х310 М ГОСТ 10054-82").elements[0].meaning, "ширина 280 мм, длина 310 мм");
+    // A base is read in its own standard's table first: "П2" names different papers.
+    EXPECT_EQ(data::decodeMarking("720х50 П2 ГОСТ 344-85").elements[1].meaning, "П2 — О-200");
+    EXPECT_EQ(data::decodeMarking("1С 1000х50 П2 ГОСТ 6456-82").elements[2].meaning, "П2 — 0 - 200");
     // Sizes against the rolls (and sheets) the standard lists.
     const std::pair<const char*, const char*> checks[] = {
         {"2Р 830х50 С2 ГОСТ 5009-82", "есть в ряду ГОСТ"},
@@ -331,7 +334,7 @@ TEST(MarkingDecoder, ExplainsSandpaperForHardToMachineMaterialsAndProducts) {
          "Комбо1=Водостойкая бумажная (в рулонах)"},  // the paper tells which
         {"В 795х40 У2Р 14А 25-П К А ГОСТ 27181-86", 2, "У2Р — ткань артикула 7095", "Комбо1=Водостойкая тканевая (в рулонах)"},
         {"В 795х40 У2Р 14А 25-П К А ГОСТ 27181-86", 5,
-         "связка Комбинированная - мездровый клей по ГОСТ 3252-80 плюс фенолоформальдегидная смола",
+         "К — Комбинированная - мездровый клей по ГОСТ 3252-80 плюс фенолоформальдегидная смола",
          "Комбо1=Водостойкая тканевая (в рулонах)"},
         {"Л 280х310 Л2 51С М50 А ГОСТ 27181-86", 1, "ширина 280 мм, длина 310 мм", "Комбо1=Водостойкая бумажная (в листах)"},
         {"Л 280х310 Л2 51С М50 А ГОСТ 27181-86", 3, "51С — Черный карбид кремния; международного соответствия в таблице нет",
