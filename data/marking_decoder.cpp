@@ -1021,7 +1021,10 @@ DecodedMarking decodeNational(const std::vector<std::string>& p, const std::vect
         const std::pair<std::string_view, std::optional<std::string_view>> lists[] = {
             {"Комбо2", rangeOf(diameterDeviations, out.sizes[0])},
             {"Комбо1", rangeOf(heightDeviations, out.sizes[1])},
-            {"Комбо3", rangeOf(boreDeviations, out.sizes[2])},
+            // The bore of rings (types 2 and 36) has a table of its own.
+            *out.typeNumber == 2 || *out.typeNumber == 36
+                ? std::pair{std::string_view("Комбо4"), rangeOf(centralHoleDeviations, out.sizes[2])}
+                : std::pair{std::string_view("Комбо3"), rangeOf(boreDeviations, out.sizes[2])},
         };
         for (const auto& [list, range] : lists)
             if (range) ranges += (ranges.empty() ? "" : "|") + std::string(list) + "=" + std::string(*range);

@@ -173,6 +173,8 @@ TEST(MarkingDecoder, ElementsNameTheEntriesTheirWindowsOpenOn) {
     // A head's speed names its type's row only when it is a wheel type; the sound index opens on the hardness.
     EXPECT_EQ(data::decodeMarking("AW 8x10 60 м/с").elements[1].entry, "Комбо4=желтая|Текст3=8|Текст1=60");
     EXPECT_EQ(data::decodeMarking("14А 40 С1 41-43").elements[3].entry, "С1");
+    EXPECT_TRUE(data::decodeMarking("2 300x80x203 А").elements[1].entry.ends_with("|Комбо4=Св. 120 до 260"))
+        << data::decodeMarking("2 300x80x203 А").elements[1].entry;  // the bore of a ring has its own table
     EXPECT_EQ(data::decodeMarking("41-43").elements[0].entry, "");
 }
 
