@@ -13,13 +13,16 @@
 #include "bonds.h"
 #include "correspondence.h"
 #include "grits.h"
+#include "hard_material_sandpaper.h"
 #include "hardness.h"
+#include "marking_sizes.h"
 #include "numbers.h"
 #include "sandpaper_bases.h"
+#include "sandpaper_products.h"
 #include "sandpaper_standards.h"
+#include "sandpaper_tables.h"
 #include "segment_sizes.h"
 #include "structure.h"
-#include "type1_sizes.h"
 #include "wheel_types.h"
 #include "working_speeds.h"
 
@@ -202,6 +205,20 @@ std::optional<std::vector<double>> sizes(std::string_view sk) {
     return out;
 }
 
+// A ring written with its wall, "300X80-48" in skeleton form: D and T, and W.
+std::optional<std::pair<std::vector<double>, double>> ringSizes(std::string_view sk) {
+    const auto dash = sk.rfind('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const auto v = sizes(sk.substr(0, dash));
+    const std::string_view w = sk.substr(dash + 1);
+    if (!v || v->size() != 2 || w.empty() || w.front() == '.' || w.back() == '.' ||
+        !std::all_of(w.begin(), w.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; }))
+        return std::nullopt;
+    const auto wall = readNumber(w);
+    if (!wall) return std::nullopt;
+    return std::pair{*v, *wall};
+}
+
 // ---- Types ----
 
 struct TypeRead {
@@ -209,16 +226,23 @@ struct TypeRead {
     std::string window;
     std::optional<int> number;
     bool wheel = false;
+    SizedTool tool = SizedTool::Wheel;
+    std::string code;  // the type as the program writes it, for the size check
 };
 
 std::optional<TypeRead> readType(std::string_view piece) {
     const std::string sk = skeleton(piece);
     if (const auto n = wholeNumber(sk)) {
+        const std::string number = std::to_string(*n);
         for (const WheelType& t : wheelTypes)
             if (t.number == *n)
-                return TypeRead{"Тип " + std::to_string(*n) + " — " + std::string(t.name),
-                                t.dimensionWindow.empty() ? "Obozn" : std::string(t.dimensionWindow), *n, true};
-        if (*n == 41) return TypeRead{"Тип 41 — Круг отрезной прямого профиля", "Tip41", 41, true};
+                return TypeRead{"Тип " + number + " — " + std::string(t.name),
+                                t.dimensionWindow.empty() ? "Obozn" : std::string(t.dimensionWindow), *n, true,
+                                SizedTool::Wheel, number};
+        if (*n == 41)
+            return TypeRead{"Тип 41 — Круг отрезной прямого профиля", "Tip41", 41, true, SizedTool::Wheel, number};
+        if (*n == 42)
+            return TypeRead{"Тип 42 — Круг отрезной с утопленным центром", "Tip41", 42, true, SizedTool::Wheel, number};
         return std::nullopt;
     }
     for (const OldDesignation& o : oldDesignations)
@@ -231,50 +255,17 @@ std::optional<TypeRead> readType(std::string_view piece) {
         }
     for (std::string_view h : headTypes)
         if (same(piece, h))
-            return TypeRead{"Головка шлифовальная типа " + std::string(h), "Tip_AW", {}, true};
+            return TypeRead{"Головка шлифовальная типа " + std::string(h), "Tip_AW", {}, true, SizedTool::Head,
+                            std::string(h)};
     for (const SegmentType& s : kSegmentTypes)
         if (same(piece, s.entry))
             return TypeRead{"Сегмент шлифовальный " + std::string(trimmed(s.entry)) + " " + std::string(s.name),
-                            "Tip_seg", {}, false};
+                            "Tip_seg", {}, false, SizedTool::Segment, std::string(trimmed(s.entry))};
     for (const BarType& b : kBarTypes)
         if (same(piece, b.entry))
             return TypeRead{"Брусок шлифовальный " + std::string(b.entry) + " — " + std::string(b.name), "Tip_brus",
-                            {}, false};
+                            {}, false, SizedTool::Bar, std::string(b.entry)};
     return std::nullopt;
-}
-
-// Check of D x T x H against the type 1 series, with the nearest permitted sizes.
-std::string checkType1(const std::vector<double>& v) {
-    if (v.size() != 3) return "нет в ряду ГОСТ: у круга типа 1 три размера D x T x H";
-    const std::string d = withComma(v[0], 2), t = withComma(v[1], 2), h = withComma(v[2], 2);
-    const auto hundredths = [](std::string_view e) { return readHundredths(e).value_or(-1); };
-    const auto bores = type1Bores(d);
-    if (bores.empty()) {
-        std::string below, above;
-        for (const Type1Diameter& row : type1Series) {
-            if (hundredths(row.d) < *readHundredths(d)) below = std::string(trimmed(row.d));
-            if (hundredths(row.d) > *readHundredths(d) && above.empty()) above = std::string(trimmed(row.d));
-        }
-        std::string near = below.empty() ? above : above.empty() ? below : below + " или " + above;
-        return "нет в ряду ГОСТ: нет диаметра D " + sizeText(v[0]) + "; ближайшие D: " + near;
-    }
-    const auto bore = std::find_if(bores.begin(), bores.end(),
-                                   [&](std::string_view e) { return hundredths(e) == *readHundredths(h); });
-    if (bore == bores.end()) {
-        std::string list;
-        for (std::string_view e : bores) list += (list.empty() ? "" : "; ") + std::string(trimmed(e));
-        return "нет в ряду ГОСТ: для D " + sizeText(v[0]) + " отверстие H " + list;
-    }
-    const auto heights = type1Heights(d, *bore);
-    const long long want = *readHundredths(t);
-    std::string below, above;
-    for (std::string_view e : heights) {
-        if (hundredths(e) == want) return "есть в ряду ГОСТ";
-        if (hundredths(e) < want) below = std::string(trimmed(e));
-        if (hundredths(e) > want && above.empty()) above = std::string(trimmed(e));
-    }
-    std::string near = below.empty() ? above : above.empty() ? below : below + " или " + above;
-    return "нет в ряду ГОСТ: для D " + sizeText(v[0]) + " и H " + sizeText(v[2]) + " высота T " + near;
 }
 
 // ---- Single elements ----
@@ -322,6 +313,59 @@ std::string stripeFor(int speed) {
     return "выше наибольшей скорости цветных полос";
 }
 
+// The international designation of a grade in the correspondence table ("25А" -> "WA"), or
+// nothing for a grade that has no row there.
+std::optional<std::string> gradeInternational(std::string_view grade) {
+    for (const DesignationPair& d : kGradeCorrespondence)
+        for (std::string_view rest = d.national; !rest.empty();) {  // "53С, 54С"
+            const auto comma = rest.find(',');
+            if (trimmed(rest.substr(0, comma)) == grade) return std::string(d.international);
+            rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+        }
+    return std::nullopt;
+}
+
+std::string gradeInternationalNote(std::string_view grade) {
+    const auto international = gradeInternational(grade);
+    return international ? "; международное обозначение " + *international
+                         : "; международного соответствия в таблице нет";
+}
+
+// The row of the working speeds that holds a wheel type ("2, 36" for 36; "Прочие круги" for a
+// type no row names).
+std::string_view speedRowOf(int type) {
+    std::string_view row = "Прочие круги";
+    for (const WheelSpeeds& w : wheelSpeeds)
+        for (std::string_view rest = w.types; !rest.empty();) {
+            const auto comma = rest.find(',');
+            if (trimmed(rest.substr(0, comma)) == std::to_string(type)) row = w.types;
+            rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+        }
+    return row;
+}
+
+// The size range of a deviation table that holds a size: "До 6", "Св. 6 до 30", "Св. 800".
+template <std::size_t N>
+std::optional<std::string_view> rangeOf(const std::array<DeviationRow, N>& rows, double size) {
+    for (const DeviationRow& r : rows) {
+        std::vector<double> bounds;
+        std::string word;
+        for (char c : std::string(r.range) + " ") {
+            if (c != ' ') {
+                word += c;
+                continue;
+            }
+            if (const auto v = readNumber(word)) bounds.push_back(*v);
+            word.clear();
+        }
+        const bool from = r.range.starts_with("Св.");
+        const double low = from && !bounds.empty() ? bounds.front() : -1;
+        const bool capped = !from || bounds.size() > 1;
+        if (size > low && (!capped || size <= bounds.back())) return r.range;
+    }
+    return std::nullopt;
+}
+
 struct State {
     bool grit = false, hardness = false, structure = false, bond = false;
 };
@@ -358,9 +402,10 @@ MarkingElement classify(const std::string& text, State& st) {
     }
     for (const AbrasiveGrade& g : abrasiveGrades)
         if (skeleton(g.grade) == sk)
-            return element(text, MarkingPart::Grade, std::string(g.grade) + " — " +
-                                                         std::string(*materialName(g.grade)), "Marka",
-                           std::string(g.grade));
+            return element(text, MarkingPart::Grade,
+                           std::string(g.grade) + " — " + std::string(*materialName(g.grade)) +
+                               gradeInternationalNote(g.grade),
+                           "Marka", std::string(g.grade));
     if (auto h = readHardness(text)) {
         st.hardness = true;
         return *h;
@@ -419,15 +464,131 @@ MarkingElement classify(const std::string& text, State& st) {
     return element(text, MarkingPart::Unknown, "не распознано: «" + text + "»");
 }
 
-// The sandpaper standard a marking names ("ГОСТ 5009-82" anywhere in it), or nothing.
-std::optional<SandpaperStandard> sandpaperStandard(const std::vector<std::string>& p) {
+// The number of the first standard a marking names ("ГОСТ 5009-82" -> "5009-82", in skeleton
+// form), or nothing.
+std::optional<std::string> standardNumber(const std::vector<std::string>& p) {
     const std::string gost = skeleton("ГОСТ");
     for (std::size_t i = 0; i < p.size(); ++i) {
         const std::string sk = skeleton(p[i]);
-        if (!sk.starts_with(gost)) continue;
-        const std::string number = sk.size() > gost.size() ? sk.substr(gost.size()) : i + 1 < p.size() ? skeleton(p[i + 1]) : "";
+        if (sk.starts_with(gost))
+            return sk.size() > gost.size() ? sk.substr(gost.size()) : i + 1 < p.size() ? skeleton(p[i + 1]) : "";
+    }
+    return std::nullopt;
+}
+
+// The sandpaper standard a marking names ("ГОСТ 5009-82" anywhere in it), or nothing.
+std::optional<SandpaperStandard> sandpaperStandard(const std::vector<std::string>& p) {
+    if (const auto number = standardNumber(p))
         for (const SandpaperStandard& st : kSandpaperStandards)
-            if (skeleton(trimmed(st.entry)) == number) return st;
+            if (skeleton(trimmed(st.entry)) == *number) return st;
+    return std::nullopt;
+}
+
+// The products of sandpaper whose standard a marking names ("ГОСТ 22773-77": sheets and discs).
+std::vector<const SandpaperProduct*> namedProducts(const std::vector<std::string>& p) {
+    std::vector<const SandpaperProduct*> out;
+    if (const auto number = standardNumber(p); number && !number->empty())
+        for (const SandpaperProduct& product : kSandpaperProducts)
+            if (skeleton(product.caption).ends_with(skeleton("ГОСТ ") + *number)) out.push_back(&product);
+    return out;
+}
+
+// The pieces of a list cell ("6709 (У2П); 7095 (У2Р)") or an explanation, split at "; ".
+std::vector<std::string_view> listed(std::string_view text) {
+    std::vector<std::string_view> out;
+    for (std::size_t from = 0; from <= text.size();) {
+        const std::size_t to = std::min(text.find("; ", from), text.size());
+        out.push_back(trimmed(text.substr(from, to - from)));
+        from = to + 2;
+    }
+    return out;
+}
+
+// The code a piece of a table names in parentheses at its end ("7095 (У2Р)" -> "У2Р"), and what
+// stands before it.
+std::optional<std::pair<std::string_view, std::string_view>> coded(std::string_view piece) {
+    const auto open = piece.rfind(" (");
+    if (open == std::string_view::npos || !piece.ends_with(")")) return std::nullopt;
+    return std::pair{piece.substr(open + 2, piece.size() - open - 3), trimmed(piece.substr(0, open))};
+}
+
+// Prefix of a 27181-86 example size ("В 795х40" -> "В"); empty without one.
+std::string_view sizePrefix(std::string_view size) {
+    const auto space = size.find(' ');
+    return space == std::string_view::npos ? std::string_view{} : size.substr(0, space);
+}
+
+// Columns of the 27181-86 materials tables: kind, grades, grits, cloth or paper, bond.
+constexpr int kKindColumn27181 = 0, kGradeColumn27181 = 1, kBaseColumn27181 = 3;
+
+constexpr std::array<std::span<const GridCell>, 3> kMaterials27181{
+    kMaterials27181ClothCells, kMaterials27181WaterproofClothCells, kMaterials27181PaperCells};
+
+// A grade of sandpaper that the grades of bonded tools do not list ("51С"), read in the
+// abrasive kinds of the sandpaper standards: the kind it belongs to.
+std::optional<MarkingElement> sandpaperGrade(const std::string& text, std::string_view window) {
+    const std::string sk = skeleton(text);
+    for (std::span<const GridCell> cells : kMaterials27181)
+        for (const GridCell& cell : cells) {
+            if (cell.col != kGradeColumn27181) continue;
+            for (std::string_view grade : listed(cell.text)) {
+                if (skeleton(grade) != sk) continue;
+                for (const GridCell& kind : cells)
+                    if (kind.col == kKindColumn27181 && kind.row <= cell.row && cell.row < kind.row + kind.rowSpan)
+                        return element(text, MarkingPart::Grade,
+                                       std::string(grade) + " — " + std::string(kind.text) + gradeInternationalNote(grade),
+                                       std::string(window), std::string(grade));
+            }
+        }
+    for (std::span<const Shlifmaterial> kinds : {std::span<const Shlifmaterial>(kKinds6456),
+                                                 std::span<const Shlifmaterial>(kKinds13344)})
+        for (const Shlifmaterial& kind : kinds)
+            for (std::string_view grade : listed(kind.grades))
+                if (skeleton(grade) == sk)
+                    return element(text, MarkingPart::Grade,
+                                   std::string(grade) + " — " + std::string(kind.kind) + gradeInternationalNote(grade),
+                                   std::string(window), std::string(grade));
+    return std::nullopt;
+}
+
+// The cloths and papers of the sandpaper standards, those of the standard with this window
+// first: "П2" of 344-85 is another paper than "П2" of 6456-82.
+std::vector<std::span<const Osnova>> baseTables(std::string_view window) {
+    std::vector<std::span<const Osnova>> tables{kCloths5009, kPapers6456, kCloths13344, kPapers344};
+    const std::size_t own = window == "F6456" ? 1 : window == "F13344" ? 2 : window == "F344" ? 3 : 0;
+    std::rotate(tables.begin(), tables.begin() + static_cast<std::ptrdiff_t>(own), tables.begin() + static_cast<std::ptrdiff_t>(own) + 1);
+    return tables;
+}
+
+// An element of sandpaper for hard-to-machine materials that the other standards do not have:
+// the prefix of its kind ("В", "Л"), its cloths and paper, its bonds.
+std::optional<MarkingElement> read27181(const std::string& text) {
+    const std::string sk = skeleton(text);
+    std::string kinds;
+    for (const SandpaperKind& k : kSandpaperKinds) {
+        const std::string_view prefix = sizePrefix(k.example.front().text);
+        if (!prefix.empty() && skeleton(prefix) == sk) kinds += (kinds.empty() ? "" : " или ") + std::string(k.entry);
+    }
+    if (!kinds.empty()) return element(text, MarkingPart::TypeSize, text + " — " + kinds, "F27181");
+    for (std::span<const GridCell> cells : kMaterials27181)
+        for (const GridCell& cell : cells) {
+            if (cell.col != kBaseColumn27181) continue;
+            for (std::string_view piece : listed(cell.text))
+                if (const auto c = coded(piece); c && skeleton(c->first) == sk)
+                    return element(text, MarkingPart::Base,
+                                   std::string(c->first) + " — " +
+                                       (allDigits(c->second) ? "ткань артикула " + std::string(c->second)
+                                                             : std::string(c->second)),
+                                   "F27181");
+        }
+    for (std::string_view piece : listed(kCombinedBond27181)) {
+        const auto open = piece.find(" (");
+        const auto close = piece.find(')', open);
+        if (open == std::string_view::npos || close == std::string_view::npos) continue;
+        if (skeleton(piece.substr(open + 2, close - open - 2)) != sk) continue;
+        return element(text, MarkingPart::Bond,
+                       text + " — " + std::string(piece.substr(0, open)) + std::string(piece.substr(close + 1)),
+                       "F27181");
     }
     return std::nullopt;
 }
@@ -439,32 +600,226 @@ MarkingElement classifySandpaper(const std::string& text, const SandpaperStandar
     const std::string window{standard.window};
     const std::string details = window == "F5009" || window == "F6456" ? window + "a" : window;
     if (const auto v = sizes(sk); v && v->size() == 2) {
-        check = "ряд размеров шкурки показывает окно её стандарта";
+        check = checkSandpaperSizes(window, *v).text;
+        // Sheets of 10054-82 are measured in millimetres: their lengths (280 and more) stand far
+        // above those of rolls (100 m at most).
+        const bool sheet = window == "F10054" && (*v)[1] > 100;
         return element(text, MarkingPart::TypeSize,
-                       "ширина " + sizeText((*v)[0]) + " мм, длина " + sizeText((*v)[1]) + " м", details);
+                       "ширина " + sizeText((*v)[0]) + " мм, длина " + sizeText((*v)[1]) + (sheet ? " мм" : " м"),
+                       details);
     }
     const std::u32string chars = decode(text);
     if (chars.size() == 2 && isDigit(chars[0]) && !isDigit(chars[1]))
         return element(text, MarkingPart::TypeSize,
                        "тип " + encode(chars.substr(0, 1)) + ", вид рабочего слоя " + encode(chars.substr(1)), details);
+    if (window == "F27181")
+        if (auto e = read27181(text)) return *e;
     if (window == "F10054")
         for (const PaperType& t : kPaperTypes10054)
             if (skeleton(t.entry) == sk)
                 return element(text, MarkingPart::Base, "бумага " + std::string(t.entry) + " — " + std::string(t.description),
                                window, std::string(t.entry));
-    for (std::span<const Osnova> table : {std::span<const Osnova>(kCloths5009), std::span<const Osnova>(kPapers6456),
-                                          std::span<const Osnova>(kPapers344), std::span<const Osnova>(kCloths13344)})
+    for (std::span<const Osnova> table : baseTables(window))
         for (const Osnova& o : table)
             if (skeleton(o.entry) == sk)
                 return element(text, MarkingPart::Base, std::string(o.entry) + " — " + std::string(o.name), window,
                                std::string(o.entry));
     if (sk == "M") return element(text, MarkingPart::Bond, "М — на мездровом клее", window);
     if (sk == "KM-1" || sk == "KMЭ" || sk == "KMB")
-        return element(text, MarkingPart::Bond, "связка — мездровый клей марки " + text, window);
+        return element(text, MarkingPart::Bond, "мездровый клей марки " + text, window);
     if (sk == "A" || sk == "Б") return element(text, MarkingPart::Accuracy, "класс шкурки " + text, window);
     State none;
     MarkingElement e = classify(text, none);
     if (e.part == MarkingPart::Grade || e.part == MarkingPart::Grit) return e;
+    if (auto grade = sandpaperGrade(text, window)) return *grade;
+    return element(text, MarkingPart::Unknown, "не распознано: «" + text + "»");
+}
+
+// The kind of sandpaper for hard-to-machine materials that a marking names: by the prefix of
+// its size ("В", "Л", none) and its cloth or paper, as the examples of the kinds write them.
+// Its sizes are checked against that kind's, and its elements open the window on it.
+void finish27181(DecodedMarking& out) {
+    std::string prefix, base;
+    for (const MarkingElement& e : out.elements) {
+        if (e.part == MarkingPart::TypeSize && !sizes(skeleton(e.text))) prefix = skeleton(e.text);
+        if (e.part == MarkingPart::Base) base = skeleton(e.text);
+    }
+    int kind = -1;
+    for (int pass = 0; pass < 2 && kind < 0; ++pass)
+        for (std::size_t k = 0; k < kSandpaperKinds.size() && kind < 0; ++k) {
+            const SandpaperKind& s = kSandpaperKinds[k];
+            if (skeleton(sizePrefix(s.example.front().text)) != prefix) continue;
+            bool baseFits = pass == 1 || base.empty();
+            for (const ExampleElement& x : s.example) baseFits = baseFits || (x.role == ElementRole::Base && skeleton(x.text) == base);
+            if (baseFits) kind = static_cast<int>(k);
+        }
+    if (kind < 0) return;
+    const SandpaperKind& s = kSandpaperKinds[static_cast<std::size_t>(kind)];
+    for (MarkingElement& e : out.elements)
+        if (e.window == "F27181" && e.part != MarkingPart::Grade) e.entry = "Комбо1=" + std::string(s.entry);
+    bool sized = false;
+    for (MarkingElement& e : out.elements) {
+        const auto v = e.part == MarkingPart::TypeSize ? sizes(skeleton(e.text)) : std::nullopt;
+        if (!v || v->size() != 2 || sized) continue;
+        sized = true;
+        const std::string_view heading = s.lengthHeading;  // "Длина, м" or "Длина, мм"
+        e.meaning = "ширина " + sizeText((*v)[0]) + " мм, длина " + sizeText((*v)[1]) + " " +
+                    std::string(heading.substr(heading.find(", ") + 2));
+        out.sizeCheck = checkSandpaperSizes(kind, *v).text;
+    }
+}
+
+// ---- Products of sandpaper: sheets, discs, belts, bobbins, flap wheels, cones and tubes ----
+
+std::span<const ProductType> productTypes(std::string_view window) {
+    if (window == "F_disk") return kDiscTypes;
+    if (window == "F_bobina") return kBobbinTypes;
+    if (window == "F_krug_l") return kFlapWheelTypes;
+    if (window == "F_konus") return kConeTypes;
+    return {};
+}
+
+std::vector<std::string_view> words(std::string_view text) {
+    std::vector<std::string_view> out;
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t to = std::min(text.find(' ', from), text.size());
+        if (to > from) out.push_back(text.substr(from, to - from));
+        from = to + 1;
+    }
+    return out;
+}
+
+struct ProductReading {
+    std::vector<const SandpaperProduct*> candidates;
+    const SandpaperProduct* product = nullptr;
+    State st;
+    bool typed = false, code = false, base = false;
+    const StandardCode* standard = nullptr;  // the sandpaper the code names
+    std::string sizeCheck;
+};
+
+// The example of a product whose first word is the typed type ("Т" is the tube of the cones
+// window), and that product; or the product whose type list holds it.
+std::optional<std::pair<const SandpaperProduct*, const ProductExample*>> productOfType(const ProductReading& r,
+                                                                                     std::string_view sk) {
+    for (const SandpaperProduct* product : r.candidates) {
+        for (const ProductExample* e : {&product->example, &product->secondExample})
+            if (!e->elements.empty() && skeleton(words(e->elements.front().text).front()) == sk)
+                return std::pair{product, e};
+        for (const ProductType& t : productTypes(product->window))
+            if (skeleton(t.type) == sk) return std::pair{product, &product->example};
+    }
+    return std::nullopt;
+}
+
+// The first element of a product marking: the type and what follows it up to the sizes
+// ("КЛО 80х20х6", "ЛБ 1 100х3500", "Т 25"), explained by the labels of the product's example.
+std::optional<MarkingElement> readProductType(const std::vector<std::string>& p, std::size_t& i, ProductReading& r) {
+    const auto found = productOfType(r, skeleton(p[i]));
+    if (!found) return std::nullopt;
+    const auto [product, example] = *found;
+    const std::vector<std::string_view> shape = words(example->elements.front().text);
+    std::vector<std::string> typed{p[i]};
+    while (typed.size() < shape.size() && i + typed.size() < p.size()) {
+        const std::string next = skeleton(p[i + typed.size()]);
+        if (!allDigits(next) && !sizes(next)) break;
+        typed.push_back(p[i + typed.size()]);
+    }
+    std::string text, meaning{product->caption};
+    for (std::size_t k = 0; k < typed.size(); ++k) {
+        text += (k ? " " : "") + typed[k];
+        std::string value = typed[k];
+        if (const auto v = sizes(skeleton(value))) {
+            value.clear();
+            for (double d : *v) value += (value.empty() ? "" : " x ") + sizeText(d);
+            value += " мм";
+        } else if (k + 1 == typed.size() && allDigits(skeleton(value))) {
+            value += " мм";
+        }
+        if (k == 0)
+            for (const ProductType& t : productTypes(product->window))
+                if (skeleton(t.type) == skeleton(typed[0]))
+                    value += " — " + std::string(trimmed(t.description.substr(t.description.find_first_not_of(" -"))));
+        std::string label;
+        for (const ElementLabel& l : example->labels)
+            if (l.element == 0 && (l.part.empty() ? k + 1 == shape.size() : k < shape.size() && l.part == shape[k]))
+                label = l.text;
+        meaning += "; " + (label.empty() ? value : label + " " + value);
+    }
+    i += typed.size() - 1;
+    r.product = product;
+    r.typed = true;
+    for (const std::string& piece : typed)
+        if (const auto v = sizes(skeleton(piece))) {
+            std::string type = typed[0];
+            for (const ProductType& t : productTypes(product->window))
+                if (skeleton(t.type) == skeleton(type)) type = t.type;  // as the program writes it
+            r.sizeCheck = checkProductSizes(product->window, type, *v).text;
+        }
+    if (r.sizeCheck.empty()) r.sizeCheck = "ряд размеров изделия в программе не приведен — размеры не проверены";
+    std::string entry;
+    for (const ProductType& t : productTypes(product->window))
+        if (skeleton(t.type) == skeleton(typed[0])) entry = "Комбо2=" + std::string(t.type);
+    return element(text, MarkingPart::TypeSize, meaning, std::string(product->window), entry);
+}
+
+// Class and standard of the sandpaper ("А2": class А of 5009-82; "2": 5009-82).
+std::optional<MarkingElement> readProductCode(const std::string& text, ProductReading& r) {
+    const std::u32string chars = decode(skeleton(text));
+    if (chars.empty() || chars.size() > 2 || !isDigit(chars.back())) return std::nullopt;
+    if (chars.size() == 2 && chars[0] != U'A' && chars[0] != U'Б') return std::nullopt;
+    const int code = static_cast<int>(chars.back() - U'0');
+    for (const StandardCode& c : kStandardCodes)
+        if (c.code == code) {
+            r.code = true;
+            r.standard = &c;
+            std::string meaning;
+            if (chars.size() == 2) meaning = "класс " + encode(decode(text).substr(0, 1)) + "; ";
+            meaning += "шкурка по " + std::string(c.label);
+            for (const SandpaperStandard& st : kSandpaperStandards)
+                if (st.window == c.window) meaning += " — " + std::string(st.name);
+            // The product's window explains the code with its list of codes.
+            if (r.product)
+                return element(text, MarkingPart::Standard, meaning, std::string(r.product->window),
+                               "Комбо1=" + std::to_string(code));
+            return element(text, MarkingPart::Standard, meaning, std::string(c.window));
+        }
+    return std::nullopt;
+}
+
+// The cloth or paper, looked up in the bases of the sandpaper the code names first.
+MarkingElement readProductBase(const std::string& text, ProductReading& r) {
+    r.base = true;
+    const std::string sk = skeleton(text);
+    const std::string window = r.standard ? std::string(r.standard->window) : std::string(r.product->window);
+    for (std::span<const Osnova> table : baseTables(window))
+        for (const Osnova& o : table)
+            if (skeleton(o.entry) == sk)
+                return element(text, MarkingPart::Base, std::string(o.entry) + " — " + std::string(o.name), window);
+    for (const PaperType& t : kPaperTypes10054)
+        if (skeleton(t.entry) == sk)
+            return element(text, MarkingPart::Base, "бумага " + std::string(t.entry) + " — " + std::string(t.description),
+                           window);
+    if (auto e = read27181(text); e && e->part == MarkingPart::Base) return *e;
+    return element(text, MarkingPart::Base,
+                   "марка ткани (бумаги) " + text + "; в таблицах тканей и бумаг программы её нет", window);
+}
+
+// An element of a product marking after its type: grade, grit, class and standard, base,
+// class of the sandpaper.
+MarkingElement readProduct(const std::vector<std::string>& p, std::size_t& i, ProductReading& r) {
+    const std::string& text = p[i];
+    const std::string sk = skeleton(text);
+    if (!r.typed && !r.st.grit)
+        if (auto e = readProductType(p, i, r)) return *e;
+    const std::string window = r.product ? std::string(r.product->window) : std::string(r.candidates.front()->window);
+    if (r.st.grit && !r.code)
+        if (auto e = readProductCode(text, r)) return *e;
+    if (r.code && !r.base && sk != "A" && sk != "Б") return readProductBase(text, r);
+    if (sk == "A" || sk == "Б") return element(text, MarkingPart::Accuracy, "класс шкурки " + text, window);
+    MarkingElement e = classify(text, r.st);
+    if (e.part == MarkingPart::Grade || e.part == MarkingPart::Grit) return e;
+    if (auto grade = sandpaperGrade(text, window)) return *grade;
     return element(text, MarkingPart::Unknown, "не распознано: «" + text + "»");
 }
 
@@ -516,7 +871,8 @@ DecodedMarking decodeNational(const std::vector<std::string>& p, const std::vect
     const auto assignStarts = [&] { startOf.resize(out.elements.size(), iterationStart); };
     std::vector<std::pair<std::size_t, int>> speedElements;  // element and its speed
     const auto sandpaper = sandpaperStandard(p);
-    out.sandpaper = sandpaper.has_value();
+    ProductReading product{sandpaper ? std::vector<const SandpaperProduct*>{} : namedProducts(p)};
+    out.sandpaper = sandpaper.has_value() || !product.candidates.empty();
     for (std::size_t i = 0; i < p.size(); ++i) {
         assignStarts();
         iterationStart = i;
@@ -536,12 +892,17 @@ DecodedMarking decodeNational(const std::vector<std::string>& p, const std::vect
                                                    std::string(sandpaper->name),
                                                std::string(sandpaper->window)));
             else
-                out.elements.push_back(m ? element(typed, MarkingPart::Standard, *m, "sootwet")
+                out.elements.push_back(m ? element(typed, MarkingPart::Standard, *m, "sootwet",
+                                                   "Комбо1=" + m->substr(0, m->find(" — ")))
                                          : element(typed, MarkingPart::Unknown, "не распознано: «" + typed + "»"));
             continue;
         }
         if (sandpaper) {
             out.elements.push_back(classifySandpaper(p[i], *sandpaper, out.sizeCheck));
+            continue;
+        }
+        if (!product.candidates.empty()) {
+            out.elements.push_back(readProduct(p, i, product));
             continue;
         }
         // Speed: "35 м/с" or "35м/с".
@@ -567,20 +928,27 @@ DecodedMarking decodeNational(const std::vector<std::string>& p, const std::vect
             out.elements.push_back(element(typed, MarkingPart::Unbalance, "класс неуравновешенности " + n, "Klass"));
             continue;
         }
-        // Type and sizes: "1 500x50x305", "ПП 250х25х76", "AW 8x10", or the sizes alone.
-        if (hasNext && sizes(nextSk)) {
+        // Type and sizes: "1 500x50x305", "ПП 250х25х76", "AW 8x10", a ring "2 300x80-48", or the
+        // sizes alone.
+        const auto ring = hasNext ? ringSizes(nextSk) : std::nullopt;
+        if (hasNext && (sizes(nextSk) || ring)) {
             if (const auto type = readType(p[i])) {
-                const auto v = *sizes(nextSk);
+                const auto v = ring ? std::vector<double>{ring->first[0], ring->first[1]} : *sizes(nextSk);
                 std::string dims;
                 for (double d : v) dims += (dims.empty() ? "" : " x ") + sizeText(d);
+                if (ring) dims += " - " + sizeText(ring->second);
                 out.elements.push_back(element(p[i] + " " + p[i + 1], MarkingPart::TypeSize,
                                                type->meaning + "; размеры " + dims + " мм", type->window));
                 if (type->wheel) out.diameter = v[0];
                 out.sizes = v;
+                if (ring) out.wall = ring->second;
                 out.typeNumber = type->number;
-                out.sizeCheck = type->number == 1 ? checkType1(v) : "ряд размеров проверяется только для кругов типа 1";
-                if (type->number == 1 && v.size() == 3)  // the window's lists in their order D, H, T
-                    out.elements.back().entry = sizeText(v[0]) + "|" + sizeText(v[2]) + "|" + sizeText(v[1]);
+                const SizeCheck check = ring && type->code == "2" ? checkRingSizes(v[0], v[1], ring->second)
+                                                                  : checkSizes(type->tool, type->code, v);
+                out.sizeCheck = check.text;
+                // A size of a dimension window chooses its lists; a head, segment or bar its type.
+                out.elements.back().entry =
+                    check.entry.empty() && type->tool != SizedTool::Wheel ? "Комбо1=" + type->code : check.entry;
                 ++i;
                 continue;
             }
@@ -618,6 +986,17 @@ DecodedMarking decodeNational(const std::vector<std::string>& p, const std::vect
         out.elements.push_back(classify(p[i], st));
     }
     assignStarts();
+    if (sandpaper && sandpaper->window == "F27181") finish27181(out);
+    // The product's standard opens the product's window.
+    if (!product.candidates.empty()) {
+        if (!product.product) product.product = product.candidates.front();
+        for (MarkingElement& e : out.elements)
+            if (e.part == MarkingPart::Standard && e.window == "sootwet") {
+                e.window = product.product->window;
+                e.entry.clear();
+            }
+        out.sizeCheck = product.sizeCheck;
+    }
     // The speed's meaning needs D, which may come anywhere in the marking.
     for (const auto& [k, speed] : speedElements) {
         MarkingElement& e = out.elements[k];
@@ -626,7 +1005,37 @@ DecodedMarking decodeNational(const std::vector<std::string>& p, const std::vect
             if (const auto n = maxRevolutions(*out.diameter, speed))
                 e.meaning += "; наибольшая частота вращения для D " + sizeText(*out.diameter) + " — " +
                              std::to_string(*n) + " об/мин";
+        // The speed window: the speeds of the type, the stripe, and the calculator with D and V.
+        if (out.typeNumber) e.entry = "Комбо1=" + std::string(speedRowOf(*out.typeNumber)) + "|";
+        for (const StripeSpeed& stripe : stripeSpeeds)
+            if (speed <= stripe.speed) {
+                e.entry += "Комбо4=" + std::string(stripe.stripe) + "|";
+                break;
+            }
+        if (out.diameter) e.entry += "Текст3=" + sizeText(*out.diameter) + "|";
+        e.entry += "Текст1=" + std::to_string(speed);
     }
+    // The classes window on the size ranges of the wheel's D, T and H.
+    if (out.typeNumber && out.sizes.size() == 3) {
+        std::string ranges;
+        const std::pair<std::string_view, std::optional<std::string_view>> lists[] = {
+            {"Комбо2", rangeOf(diameterDeviations, out.sizes[0])},
+            {"Комбо1", rangeOf(heightDeviations, out.sizes[1])},
+            // The bore of rings (types 2 and 36) has a table of its own.
+            *out.typeNumber == 2 || *out.typeNumber == 36
+                ? std::pair{std::string_view("Комбо4"), rangeOf(centralHoleDeviations, out.sizes[2])}
+                : std::pair{std::string_view("Комбо3"), rangeOf(boreDeviations, out.sizes[2])},
+        };
+        for (const auto& [list, range] : lists)
+            if (range) ranges += (ranges.empty() ? "" : "|") + std::string(list) + "=" + std::string(*range);
+        for (MarkingElement& e : out.elements)
+            if (e.window == "Klass") e.entry = ranges;
+    }
+    // The sound index window on the hardness grade of the marking.
+    for (const MarkingElement& h : out.elements)
+        if (h.part == MarkingPart::Hardness && !h.entry.empty())
+            for (MarkingElement& e : out.elements)
+                if (e.window == "Zwuk") e.entry = h.entry;
     // Elements of translated fragments show the fragment as typed; a fragment read as
     // several elements stays one, with their meanings joined.
     std::vector<MarkingElement> shown;
@@ -654,19 +1063,8 @@ DecodedMarking decodeNational(const std::vector<std::string>& p, const std::vect
 namespace {
 
 std::optional<std::string> international(data::MarkingPart part, std::string_view entry, bool sandpaper) {
-    const auto among = [&](std::string_view list) {
-        for (std::string_view rest = list; !rest.empty();) {
-            const auto comma = rest.find(',');
-            if (trimmed(rest.substr(0, comma)) == entry) return true;
-            rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
-        }
-        return false;
-    };
     switch (part) {
-        case MarkingPart::Grade:
-            for (const DesignationPair& d : kGradeCorrespondence)
-                if (among(d.national)) return std::string(d.international);
-            return std::nullopt;
+        case MarkingPart::Grade: return gradeInternational(entry);
         case MarkingPart::Grit:
             for (const GritCorrespondence& g : kGritCorrespondence) {
                 if (sandpaper && g.national == entry && g.sandpaper != "-") return std::string(g.sandpaper);
@@ -702,22 +1100,30 @@ std::string internationalMarking(const DecodedMarking& marking) {
             type = std::to_string(*marking.typeNumber) + "-";
             for (std::size_t i = 0; i < marking.sizes.size(); ++i)
                 type += (i ? "x" : "") + sizeText(marking.sizes[i]);
+            if (marking.wall) type += "-" + sizeText(*marking.wall);
         } else if (e.part == MarkingPart::Speed && marking.speed) {
             speed = std::to_string(*marking.speed);
-        } else if (!e.entry.empty() && e.part != MarkingPart::TypeSize &&
-                   (!marking.sandpaper || e.part == MarkingPart::Grade || e.part == MarkingPart::Grit)) {
+        } else if (const bool grouped = e.part == MarkingPart::Grade || e.part == MarkingPart::Grit ||
+                                        (!marking.sandpaper && (e.part == MarkingPart::Hardness ||
+                                                                e.part == MarkingPart::Structure ||
+                                                                e.part == MarkingPart::Bond));
+                   grouped && !e.entry.empty()) {
             if (const auto t = international(e.part, e.entry, marking.sandpaper)) inGroup[static_cast<std::size_t>(e.part)] += *t;
             else missing += (missing.empty() ? "" : ", ") + e.entry;
         }
     }
-    // The group in its fixed order, however the marking was typed.
+    // The group in its fixed order, however the marking was typed; sandpaper writes grade and
+    // grit apart ("A P60").
     for (MarkingPart part : {MarkingPart::Grade, MarkingPart::Grit, MarkingPart::Hardness, MarkingPart::Structure,
                              MarkingPart::Bond})
-        group += inGroup[static_cast<std::size_t>(part)];
+        if (const std::string& piece = inGroup[static_cast<std::size_t>(part)]; !piece.empty())
+            group += (group.empty() || !marking.sandpaper ? "" : " ") + piece;
     std::string out = type;
     for (const std::string& piece : {group, speed})
         if (!piece.empty()) out += (out.empty() ? "" : "-") + piece;
-    if (!out.empty() && !missing.empty()) out += " (без международного соответствия: " + missing + ")";
+    if (!missing.empty())
+        out += out.empty() ? "международного соответствия нет: " + missing
+                           : " (без международного соответствия: " + missing + ")";
     return out;
 }
 
@@ -856,14 +1262,7 @@ std::string safetyVerdict(const DecodedMarking& marking, std::string_view revolu
     std::string source = "скорость на круге " + (limit ? std::to_string(*limit) : std::string{}) + " м/с";
     if (!limit && marking.typeNumber) {
         // Without a stated speed the lowest working speed of the type is the safe one.
-        std::string_view row = "Прочие круги";
-        for (const WheelSpeeds& w : wheelSpeeds)
-            for (std::string_view rest = w.types; !rest.empty();) {
-                const auto comma = rest.find(',');
-                if (trimmed(rest.substr(0, comma)) == std::to_string(*marking.typeNumber)) row = w.types;
-                rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
-            }
-        const auto speeds = wheelSpeedsOf(row);
+        const auto speeds = wheelSpeedsOf(speedRowOf(*marking.typeNumber));
         limit = wholeNumber(std::string_view(*speeds).substr(0, speeds->find(';')));
         source = "скорость на круге не указана; наименьшая рабочая скорость типа по ГОСТ " + std::to_string(*limit) + " м/с";
     }

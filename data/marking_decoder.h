@@ -47,6 +47,7 @@ struct DecodedMarking {
     std::optional<int> speed;          // working speed the marking states, m/s
     std::optional<int> typeNumber;     // wheel type number (old designations converted)
     std::vector<double> sizes;         // the sizes as typed, D first
+    std::optional<double> wall;        // the wall W of a ring written "D x T - W" (not among the sizes)
     std::string national;              // the national marking an international one was read as; else empty
     bool sandpaper = false;            // the marking names a sandpaper standard
 };

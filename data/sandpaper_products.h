@@ -52,7 +52,7 @@ enum class Tint {
     Number,    // the product's standard number
 };
 
-struct ExampleElement {
+struct ProductExampleElement {
     std::string_view text;
     Tint tint;
 };
@@ -68,7 +68,7 @@ struct ElementLabel {
 
 struct ProductExample {
     std::string_view title;  // caption of the example frame
-    std::span<const ExampleElement> elements;
+    std::span<const ProductExampleElement> elements;
     std::span<const ElementLabel> labels;
 };
 
@@ -128,7 +128,7 @@ inline constexpr std::array<StandardButton, 5> kConeButtons{{
 
 // Grade, grit, class-and-standard, base, class and standard number: the tail that every
 // example shares, after the product and its sizes.
-constexpr std::array<ExampleElement, 7> row(std::string_view product, std::string_view grade,
+constexpr std::array<ProductExampleElement, 7> row(std::string_view product, std::string_view grade,
                                             std::string_view grit, std::string_view standard,
                                             std::string_view base, std::string_view cls,
                                             std::string_view number) {

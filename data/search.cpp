@@ -245,7 +245,9 @@ std::u32string searchKey(std::string_view text) {
     return key;
 }
 
-std::vector<SearchHit> search(std::string_view query) {
+std::vector<SearchHit> search(std::string_view query) { return search(query, {}); }
+
+std::vector<SearchHit> search(std::string_view query, std::span<const SearchText> more) {
     const std::u32string q = searchKey(query);
     std::vector<SearchHit> hits;
     if (q.empty()) return hits;
@@ -254,6 +256,9 @@ std::vector<SearchHit> search(std::string_view query) {
         if (rank < 0 && e.explanation.find(q) != std::u32string::npos) rank = 4;
         if (rank >= 0) hits.push_back({e.text, e.where, e.window, e.list, e.entry, rank});
     }
+    for (const SearchText& t : more)
+        if (const int rank = nameRank({searchKey(t.text)}, q); rank >= 0)
+            hits.push_back({t.text, t.where, t.window, {}, -1, rank});
     std::stable_sort(hits.begin(), hits.end(), [](const SearchHit& a, const SearchHit& b) { return a.rank < b.rank; });
     return hits;
 }

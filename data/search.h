@@ -6,6 +6,7 @@
 //
 // Matching ignores case (Cyrillic too), folds Latin letters that look like Cyrillic
 // ones onto them ("CM1" finds "СМ1") and reads "ё" as "е".
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,5 +32,16 @@ std::u32string searchKey(std::string_view text);
 // contains, found only in the explanation), in table order within a rank. Nothing for a
 // query that is empty or only white space.
 std::vector<SearchHit> search(std::string_view query);
+
+// A text that the tables do not hold (a window caption, which lives with its window): found by
+// its whole text like the names of the table entries; choosing it opens `window`.
+struct SearchText {
+    std::string text;
+    std::string where;
+    std::string window;
+};
+
+// The same search over the tables and these texts; the hits' windows point into `more`.
+std::vector<SearchHit> search(std::string_view query, std::span<const SearchText> more);
 
 }  // namespace data

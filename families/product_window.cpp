@@ -265,7 +265,7 @@ void ProductWindow::buildFrame(const ExampleFrameDesign& f) {
     const int roomPx = tk::tw(f.place.w) - 2 * tk::tw(90);
     auto rowWidth = [&](const QFont& font) {
         int px = 0;
-        for (const data::ExampleElement& el : example.elements)
+        for (const data::ProductExampleElement& el : example.elements)
             px += QFontMetrics(font).horizontalAdvance(qs(el.text)) + 2 * kElementPaddingPx;
         return px;
     };
@@ -278,7 +278,7 @@ void ProductWindow::buildFrame(const ExampleFrameDesign& f) {
     for (std::size_t i = 0; i < example.elements.size(); ++i)
         names.push_back(tk::us(tk::arrayName(qs(f.elements), static_cast<int>(i) + 1)));
     for (std::size_t i = 0; i < example.elements.size(); ++i) {
-        const data::ExampleElement& el = example.elements[i];
+        const data::ProductExampleElement& el = example.elements[i];
         const int px = rowMetrics.horizontalAdvance(qs(el.text)) + 2 * kElementPaddingPx;
         elements.push_back({names[i], el.text, tintColour(el.tint), px * 15});
         rowTw += px * 15;

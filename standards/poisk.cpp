@@ -132,8 +132,18 @@ bool Poisk::eventFilter(QObject* watched, QEvent* event) {
     return tk::Window::eventFilter(watched, event);
 }
 
+// The captions live with their windows: the registry reads them, once.
+void Poisk::readCaptions() {
+    if (!captions_.empty()) return;
+    tk::Registry& registry = tk::Registry::instance();
+    for (const QString& name : registry.names())
+        if (const QString caption = registry.caption(name).trimmed(); !caption.isEmpty())
+            captions_.push_back({tk::us(caption), "Окно программы", tk::us(name)});
+}
+
 void Poisk::update() {
-    hits_ = data::search(tk::us(input_->text()));
+    if (!input_->text().trimmed().isEmpty()) readCaptions();
+    hits_ = data::search(tk::us(input_->text()), captions_);
     results_->clear();
     for (const auto& h : hits_) results_->addItem(tk::qs(h.text) + "\n      " + tk::qs(h.where));
     if (!hits_.empty()) results_->setCurrentRow(0);

@@ -25,11 +25,13 @@ protected:
 private:
     void update();
     void openResult(int row);
+    void readCaptions();
 
     QLineEdit* input_ = nullptr;
     tk::ListBox* results_ = nullptr;
     QLabel* count_ = nullptr;
     std::vector<data::SearchHit> hits_;  // row by row of the result list
+    std::vector<data::SearchText> captions_;  // every window by its caption; read at the first search
 };
 
 // Opens the window by name and selects the entry at that position of its list (a drop-down

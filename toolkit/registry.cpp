@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QThread>
+#include <memory>
 
 namespace tk {
 
@@ -12,7 +13,10 @@ Registry& Registry::instance() {
     return registry;
 }
 
-void Registry::add(const QString& name, WindowFactory factory) { factories_[name] = std::move(factory); }
+void Registry::add(const QString& name, WindowFactory factory) {
+    factories_[name] = std::move(factory);
+    captions_.erase(name);
+}
 
 bool Registry::knows(const QString& name) const { return factories_.count(name) != 0; }
 
@@ -25,6 +29,15 @@ QStringList Registry::names() const {
 Window* Registry::find(const QString& name) const {
     auto it = open_.find(name);
     return it == open_.end() ? nullptr : it->second.data();
+}
+
+QString Registry::caption(const QString& name) {
+    if (const Window* w = find(name)) return w->windowTitle();
+    if (const auto known = captions_.find(name); known != captions_.end()) return known->second;
+    const auto it = factories_.find(name);
+    if (it == factories_.end()) return {};
+    const std::unique_ptr<Window> built(it->second());
+    return captions_[name] = built->windowTitle();
 }
 
 Window* Registry::show(const QString& name) {

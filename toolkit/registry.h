@@ -28,6 +28,11 @@ public:
     // The open window of that class, or nullptr.
     Window* find(const QString& name) const;
 
+    // The caption of a registered window, for a search over the captions: the open window's
+    // own, else the one its design gives, read once from a window built hidden and dropped at
+    // once (its Load does not run, nothing is shown). Empty for an unknown name.
+    QString caption(const QString& name);
+
     // End: every open window goes at once, without further events, and the event loop stops.
     void end();
     bool ending() const { return ending_; }
@@ -36,11 +41,15 @@ public:
 
     // The whole table of factories, for tests that stand in for it and put it back.
     std::map<QString, WindowFactory> factories() const { return factories_; }
-    void setFactories(std::map<QString, WindowFactory> f) { factories_ = std::move(f); }
+    void setFactories(std::map<QString, WindowFactory> f) {
+        factories_ = std::move(f);
+        captions_.clear();
+    }
 
 private:
     bool ending_ = false;
     std::map<QString, WindowFactory> factories_;
+    std::map<QString, QString> captions_;  // read from windows built for it
     std::map<QString, QPointer<Window>> open_;
 };
 

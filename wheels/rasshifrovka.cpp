@@ -46,29 +46,42 @@ QColor colourOf(data::MarkingPart part) {
     return kNotRead;
 }
 
-// Chooses each of the entries ("24А", or "500|305|50" for lists that depend on each other) in
-// the first list of the window that holds it and is not chosen yet, as a user would.
+// Chooses the entry in a list, or types it into an input line: its index (0 for a line), or
+// -1 when the list has no such entry.
+int choose(QWidget* list, const QString& entry) {
+    if (auto* line = qobject_cast<QLineEdit*>(list)) {
+        line->setText(entry);
+        return 0;
+    }
+    if (auto* combo = qobject_cast<tk::ComboBox*>(list)) {
+        for (int i = 0; i < combo->count(); ++i)
+            if (combo->itemText(i).trimmed() == entry) {
+                combo->setListIndex(i);
+                return i;
+            }
+    } else if (auto* box = qobject_cast<tk::ListBox*>(list)) {
+        for (int i = 0; i < box->count(); ++i)
+            if (box->item(i)->text().trimmed() == entry) {
+                box->setListIndex(i);
+                return i;
+            }
+    }
+    return -1;
+}
+
+// Chooses each of the entries as a user would: "D=500|H=305|T=50" in the lists (or input
+// lines) of those names, one after the other (each choice refills the lists after it); a bare
+// "24А" in the first list of the window that holds it.
 void selectEntry(QWidget* window, const QString& entries) {
     if (!window || entries.isEmpty()) return;
-    QList<QWidget*> chosen;
-    for (const QString& entry : entries.split('|')) {
-        for (QWidget* list : window->findChildren<QWidget*>()) {
-            if (chosen.contains(list)) continue;
-            int found = -1;
-            if (auto* combo = qobject_cast<tk::ComboBox*>(list)) {
-                for (int i = 0; i < combo->count() && found < 0; ++i)
-                    if (combo->itemText(i).trimmed() == entry) found = i;
-                if (found >= 0) combo->setListIndex(found);
-            } else if (auto* box = qobject_cast<tk::ListBox*>(list)) {
-                for (int i = 0; i < box->count() && found < 0; ++i)
-                    if (box->item(i)->text().trimmed() == entry) found = i;
-                if (found >= 0) box->setListIndex(found);
-            }
-            if (found >= 0) {
-                chosen.append(list);
-                break;
-            }
+    for (const QString& piece : entries.split('|')) {
+        const qsizetype equals = piece.indexOf('=');
+        if (equals > 0) {
+            choose(window->findChild<QWidget*>(piece.left(equals)), piece.mid(equals + 1));
+            continue;
         }
+        for (QWidget* list : window->findChildren<QWidget*>())
+            if (!qobject_cast<QLineEdit*>(list) && choose(list, piece) >= 0) break;
     }
 }
 

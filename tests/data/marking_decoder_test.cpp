@@ -77,7 +77,7 @@ TEST(MarkingDecoder, MeaningsComeFromTheTables) {
     ASSERT_EQ(m.elements.size(), 10u);
     const char* expected[] = {
         "Тип 1 — Круг прямого профиля; размеры 500 x 50 x 305 мм",
-        "24А — Электрокорунд белый",
+        "24А — Электрокорунд белый; международного соответствия в таблице нет",
         "зерно основной фракции 125-100 мкм; повышенное содержание основной фракции, 55 %",
         "С2 — средний",
         "структура 7 — объем зерна 46 %",
@@ -97,8 +97,9 @@ TEST(MarkingDecoder, MeaningsComeFromTheTables) {
               "80 м/с; полоса красная; наибольшая частота вращения для D 400 — 3819 об/мин");
 }
 
-TEST(MarkingDecoder, ChecksSizesAgainstTheType1Series) {
+TEST(MarkingDecoder, ChecksSizesAgainstTheSeriesOfTheirType) {
     const std::pair<const char*, const char*> cases[] = {
+        // Type 1: the dependent lists of its window.
         {"1 500x50x305", "есть в ряду ГОСТ"},
         {"ПП 250х25х76", "есть в ряду ГОСТ"},
         {"1 400,0x40x127", "есть в ряду ГОСТ"},
@@ -108,10 +109,73 @@ TEST(MarkingDecoder, ChecksSizesAgainstTheType1Series) {
         {"1 500x45x305", "нет в ряду ГОСТ: для D 500 и H 305 высота T 40 или 50"},
         {"1 500x300x305", "нет в ряду ГОСТ: для D 500 и H 305 высота T 250"},
         {"1 500x50", "нет в ряду ГОСТ: у круга типа 1 три размера D x T x H"},
-        {"6 100x50x20", "ряд размеров проверяется только для кругов типа 1"},
+        // Types 2, 36, 4, 6, 41 and 42: the lists of their windows.
+        {"2 300x160x203", "есть в ряду ГОСТ"},
+        {"2 300x100x203", "нет в ряду ГОСТ: для D 300 и H 203 высота T 80; 160"},
+        {"2 350x100x203", "нет в ряду ГОСТ: нет диаметра D 350; ближайшие D: 300 или 400"},
+        {"2 450x150x300", "нет в ряду ГОСТ: для D 450 внутренний диаметр H 250; 305; 380"},
+        // A ring written with its wall, as its type's pattern has it: the bore that leaves that wall.
+        {"2 300x80-48", "есть в ряду ГОСТ"},
+        {"2 300x80-40", "нет в ряду ГОСТ: для D 300 стенка W 48; 25"},
+        {"2 350x80-40", "нет в ряду ГОСТ: нет диаметра D 350; ближайшие D: 300 или 400"},
+        {"36 750x50x50", "есть в ряду ГОСТ"},
+        {"4 400x25x127", "есть в ряду ГОСТ"},
+        {"4 400x22x127", "нет в ряду ГОСТ: для D 400 и H 127 высота T 16; 20; 25; 32"},
+        {"6 125x63x32", "есть в ряду ГОСТ"},
+        {"ЧЦ 125x50x32", "нет в ряду ГОСТ: для D 125 и H 32 высота T 63"},
+        {"6 125x63x40", "нет в ряду ГОСТ: для D 125 отверстие H 22; 32; 51; 76"},
+        {"6 120x63x32", "нет в ряду ГОСТ: нет диаметра D 120; ближайшие D: 100 или 125"},
+        {"41 400x4x32", "есть в ряду ГОСТ"},
+        {"41 356x3,2x25,4", "есть в ряду ГОСТ"},  // a size in parentheses is still in the series
+        {"41 400x3,5x32", "нет в ряду ГОСТ: для D 400 толщина T 3,2; 4,0; 5,0"},
+        {"42 230x6x22", "нет в ряду ГОСТ: для D 230 толщина U 4,0"},
+        // Table windows of the other types.
+        {"3 100x13x20", "есть в ряду ГОСТ"},
+        {"3 175x13x32", "есть в ряду ГОСТ"},
+        {"12 100x13x20", "есть в ряду ГОСТ"},
+        {"5 600x100x305", "нет в ряду ГОСТ: для D 600 и H 305 высота T 50; 63; 80"},
+        // Heads, segments and bars: their size tables.
+        {"AW 8x10", "есть в ряду ГОСТ"},
+        {"5С 100х40х200", "есть в ряду ГОСТ"},
+        {"5С 100х40х180", "нет в ряду ГОСТ: для B 100 и H 40 длина L 175 или 200"},
+        {"БП 20х16х150", "есть в ряду ГОСТ"},
+        {"БКв 20х20х150", "есть в ряду ГОСТ"},
+        {"БКв 20х16х150", "нет в ряду ГОСТ: для B 20 высота C 20"},
+        // No series in the program: said plainly.
+        {"9 100x50x20", "ряд размеров круга типа 9 в программе не приведен — размеры не проверены"},
+        {"26 100x50x20", "ряд размеров круга типа 26 в программе не приведен — размеры не проверены"},
+        {"6С 100х40х200", "ряд размеров сегмента 6С в программе не приведен — размеры не проверены"},
+        {"1С 100х40х200", "в таблице сегмента 1С нет размера H — размеры не проверены"},
         {"24А", ""},
     };
     for (const auto& [marking, check] : cases) EXPECT_EQ(data::decodeMarking(marking).sizeCheck, check) << marking;
+    // A size in the series of a window with lists names its entries there, list by list.
+    EXPECT_EQ(data::decodeMarking("6 125x63x32").elements[0].entry, "D=125|H=32|T=63");
+    EXPECT_EQ(data::decodeMarking("41 356x3,2x25,4").elements[0].entry, "Список1=(356)|Список2=3,2|Список3=25,4");
+    EXPECT_EQ(data::decodeMarking("6 125x60x32").elements[0].entry, "");
+    EXPECT_EQ(data::decodeMarking("2 300x80-48").elements[0].entry, "D=300|H=203|T=80");
+    EXPECT_EQ(data::internationalMarking(data::decodeMarking("2 300x80-48")), "2-300x80-48");
+    EXPECT_EQ(data::decodeMarking("5С 100х40х200").elements[0].entry, "Комбо1=5С");  // the type in its list
+}
+
+TEST(MarkingDecoder, ElementsNameTheEntriesTheirWindowsOpenOn) {
+    const auto m = data::decodeMarking("1 500x50x305 24A 10-П С2 7 К5 35 м/с А 1 кл. ГОСТ 2424-83");
+    ASSERT_EQ(m.elements.size(), 10u);
+    const std::pair<std::size_t, const char*> cases[] = {
+        {0, "D=500|H=305|T=50"},
+        {1, "24А"},
+        {6, "Комбо1=1|Комбо4=без полосы|Текст3=500|Текст1=35"},  // the speeds of type 1, the stripe, the calculator
+        {7, "Комбо2=Св. 260 до 500|Комбо1=Св. 40 до 100|Комбо3=Св. 260"},  // the deviations of D, T and H
+        {8, "Комбо2=Св. 260 до 500|Комбо1=Св. 40 до 100|Комбо3=Св. 260"},
+        {9, "Комбо1=ГОСТ 2424-83"},
+    };
+    for (const auto& [k, entry] : cases) EXPECT_EQ(m.elements[k].entry, entry) << k;
+    // A head's speed names its type's row only when it is a wheel type; the sound index opens on the hardness.
+    EXPECT_EQ(data::decodeMarking("AW 8x10 60 м/с").elements[1].entry, "Комбо4=желтая|Текст3=8|Текст1=60");
+    EXPECT_EQ(data::decodeMarking("14А 40 С1 41-43").elements[3].entry, "С1");
+    EXPECT_TRUE(data::decodeMarking("2 300x80x203 А").elements[1].entry.ends_with("|Комбо4=Св. 120 до 260"))
+        << data::decodeMarking("2 300x80x203 А").elements[1].entry;  // the bore of a ring has its own table
+    EXPECT_EQ(data::decodeMarking("41-43").elements[0].entry, "");
 }
 
 TEST(MarkingDecoder, MaximumRevolutionsAreRoundedDown) {
@@ -156,6 +220,7 @@ TEST(MarkingDecoder, TranslatesIntoTheInternationalForm) {
         {"ПП 250х25х76 14А 40 С2 6 Б1", "1-250x25x76-A40N6B"},
         {"1 500x50x305 24A 10-П С2 7 К5 35 м/с", "1-500x50x305-120N7V-35 (без международного соответствия: 24А)"},
         {"63С М14 ВТ1 БУ", "GC500TBF"},
+        {"24А", "международного соответствия нет: 24А"},  // no row: said, not left out
         {"Q7", ""},
         {"", ""},
     };
@@ -212,9 +277,19 @@ TEST(MarkingDecoder, ReadsSandpaperMarkingsByTheirStandard) {
          {P::TypeSize, P::Base, P::Grade, P::Grit, P::Standard}},
         {"720х50 П2 44А КМ-1 ГОСТ 344-85", "720х50|П2|44А|КМ-1|ГОСТ 344-85",
          {P::TypeSize, P::Base, P::Grade, P::Bond, P::Standard}},
-        // Elements this reading does not know stay unread rather than take a wheel meaning.
+        // Sandpaper for hard-to-machine materials: the prefix of its kind, its cloths, paper and bonds.
         {"795х40 У2Р 14А 25-П С А ГОСТ 27181-86", "795х40|У2Р|14А|25-П|С|А|ГОСТ 27181-86",
-         {P::TypeSize, P::Unknown, P::Grade, P::Grit, P::Unknown, P::Accuracy, P::Standard}},
+         {P::TypeSize, P::Base, P::Grade, P::Grit, P::Bond, P::Accuracy, P::Standard}},
+        {"Л 280х310 Л2 51С М50 А ГОСТ 27181-86", "Л|280х310|Л2|51С|М50|А|ГОСТ 27181-86",
+         {P::TypeSize, P::TypeSize, P::Base, P::Grade, P::Grit, P::Accuracy, P::Standard}},
+        // Products of sandpaper: the type with its sizes is one element, class and standard another.
+        {"КЛО 80х20х6 15А 5-П А2 С2Г А ГОСТ 22775-77", "КЛО 80х20х6|15А|5-П|А2|С2Г|А|ГОСТ 22775-77",
+         {P::TypeSize, P::Grade, P::Grit, P::Standard, P::Base, P::Accuracy, P::Standard}},
+        {"ЛБ 1 100х3500 15А 25-Н 2 УГ Б ГОСТ 12439-79", "ЛБ 1 100х3500|15А|25-Н|2|УГ|Б|ГОСТ 12439-79",
+         {P::TypeSize, P::Grade, P::Grit, P::Standard, P::Base, P::Accuracy, P::Standard}},
+        {"Т 25 14А 16-Н Б2 С1 А ГОСТ 22774-77", "Т 25|14А|16-Н|Б2|С1|А|ГОСТ 22774-77",
+         {P::TypeSize, P::Grade, P::Grit, P::Standard, P::Base, P::Accuracy, P::Standard}},
+        {"Q7 КУ 45х145х32 ГОСТ 22774-77", "Q7|КУ 45х145х32|ГОСТ 22774-77", {P::Unknown, P::TypeSize, P::Standard}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.marking);
@@ -231,8 +306,82 @@ TEST(MarkingDecoder, ReadsSandpaperMarkingsByTheirStandard) {
     EXPECT_EQ(m.elements[6].meaning, "ГОСТ 5009-82 — Шкурка шлифовальная тканевая");
     EXPECT_EQ(m.elements[6].window, "F5009");
     EXPECT_EQ(data::decodeMarking("750х50 М ГОСТ 10054-82").elements[1].meaning, "бумага М — Влагопрочная");
+    EXPECT_EQ(data::decodeMarking("280х310 М ГОСТ 10054-82").elements[0].meaning, "ширина 280 мм, длина 310 мм");
+    // A base is read in its own standard's table first: "П2" names different papers.
+    EXPECT_EQ(data::decodeMarking("720х50 П2 ГОСТ 344-85").elements[1].meaning, "П2 — О-200");
+    EXPECT_EQ(data::decodeMarking("1С 1000х50 П2 ГОСТ 6456-82").elements[2].meaning, "П2 — 0 - 200");
+    // Sizes against the rolls (and sheets) the standard lists.
+    const std::pair<const char*, const char*> checks[] = {
+        {"2Р 830х50 С2 ГОСТ 5009-82", "есть в ряду ГОСТ"},
+        {"2Р 830х40 С2 ГОСТ 5009-82", "нет в ряду ГОСТ: для ширины 830 длина 20; 30; 50"},
+        {"1С 1000х50 П2 ГОСТ 6456-82", "есть в ряду ГОСТ"},
+        {"280х310 М ГОСТ 10054-82", "есть в ряду ГОСТ"},
+        {"600х20 ГОСТ 13344-79", "есть в ряду ГОСТ"},
+        {"610х20 ГОСТ 13344-79", "нет в ряду ГОСТ: нет ширины 610; ближайшие: 600 или 725"},
+        {"720х50 П2 ГОСТ 344-85", "ряд размеров шкурки этого стандарта в программе не приведен — размеры не проверены"},
+    };
+    for (const auto& [marking, check] : checks) EXPECT_EQ(data::decodeMarking(marking).sizeCheck, check) << marking;
     // Sandpaper grits translate into the sandpaper scale.
     EXPECT_EQ(data::internationalMarking(m), "P40 (без международного соответствия: 24А)");
+}
+
+TEST(MarkingDecoder, ExplainsSandpaperForHardToMachineMaterialsAndProducts) {
+    const std::tuple<const char*, std::size_t, const char*, const char*> cases[] = {
+        // marking, element, its meaning, its entry
+        {"В 795х40 У2Р 14А 25-П К А ГОСТ 27181-86", 0,
+         "В — Водостойкая тканевая (в рулонах) или Водостойкая бумажная (в рулонах)",
+         "Комбо1=Водостойкая тканевая (в рулонах)"},
+        {"В 1200х50 Л2 51С М50 А ГОСТ 27181-86", 0,
+         "В — Водостойкая тканевая (в рулонах) или Водостойкая бумажная (в рулонах)",
+         "Комбо1=Водостойкая бумажная (в рулонах)"},  // the paper tells which
+        {"В 795х40 У2Р 14А 25-П К А ГОСТ 27181-86", 2, "У2Р — ткань артикула 7095", "Комбо1=Водостойкая тканевая (в рулонах)"},
+        {"В 795х40 У2Р 14А 25-П К А ГОСТ 27181-86", 5,
+         "К — Комбинированная - мездровый клей по ГОСТ 3252-80 плюс фенолоформальдегидная смола",
+         "Комбо1=Водостойкая тканевая (в рулонах)"},
+        {"Л 280х310 Л2 51С М50 А ГОСТ 27181-86", 1, "ширина 280 мм, длина 310 мм", "Комбо1=Водостойкая бумажная (в листах)"},
+        {"Л 280х310 Л2 51С М50 А ГОСТ 27181-86", 3, "51С — Черный карбид кремния; международного соответствия в таблице нет",
+         "51С"},
+        {"КЛО 80х20х6 15А 5-П А2 С2Г А ГОСТ 22775-77", 0,
+         "Круги лепестковые по ГОСТ 22775-77; Тип КЛО — с оправкой; Размеры 80 x 20 x 6 мм", "Комбо2=КЛО"},
+        {"КЛО 80х20х6 15А 5-П А2 С2Г А ГОСТ 22775-77", 3, "класс А; шкурка по ГОСТ 5009-82 — Шкурка шлифовальная тканевая",
+         "Комбо1=2"},
+        {"КЛО 80х20х6 15А 5-П А2 С2Г А ГОСТ 22775-77", 4,
+         "марка ткани (бумаги) С2Г; в таблицах тканей и бумаг программы её нет", ""},
+        {"Т 25 14А 16-Н Б2 С1 А ГОСТ 22774-77", 0, "Конусы и трубки шлифовальные по ГОСТ 22774-77; Т; Внутренний диаметр 25 мм",
+         ""},
+        {"Т 25 14А 16-Н Б2 С1 А ГОСТ 22774-77", 4, "С1 — Саржа средняя № 1 суровая", ""},  // not a hardness grade
+        {"ДО 100х12 63С 6-П Б1 П2 А ГОСТ 22773-77", 0,
+         "Диски по ГОСТ 22773-77; Тип ДО — диски с отверстиями; Размеры 100 x 12 мм", "Комбо2=ДО"},
+        {"ЛБ 1 100х3500 15А 25-Н 2 УГ Б ГОСТ 12439-79", 0,
+         "Ленты шлифовальные бесконечные по ГОСТ 12439-79; ЛБ; Исполнение 1; Размеры 100 x 3500 мм", ""},
+    };
+    for (const auto& [marking, k, meaning, entry] : cases) {
+        SCOPED_TRACE(marking);
+        const auto m = data::decodeMarking(marking);
+        ASSERT_GT(m.elements.size(), k);
+        EXPECT_EQ(m.elements[k].meaning, meaning);
+        EXPECT_EQ(m.elements[k].entry, entry);
+    }
+    const std::pair<const char*, const char*> checks[] = {
+        {"В 795х40 У2Р 14А 25-П К А ГОСТ 27181-86", "есть в ряду ГОСТ"},
+        {"В 800х40 У2Р 14А 25-П К А ГОСТ 27181-86", "нет в ряду ГОСТ: нет ширины 800; ближайшие: 795 или 825"},
+        {"1200х50 У2Р ГОСТ 27181-86", "нет в ряду ГОСТ: для ширины 1200 длина 20; 30; 40"},
+        {"Л 280х300 Л2 ГОСТ 27181-86", "нет в ряду ГОСТ: для ширины 280 длина 310"},
+        {"КЛО 80х20х6 15А ГОСТ 22775-77", "есть в ряду ГОСТ"},
+        {"КЛО 80х25х6 ГОСТ 22775-77", "нет в ряду ГОСТ: для D 80 высота H 20 или 30"},
+        {"КЛ 300х50х32 ГОСТ 22775-77", "есть в ряду ГОСТ"},  // the other table for wheels without mandrel
+        {"КУ 45х145х32 ГОСТ 22774-77", "есть в ряду ГОСТ"},
+        {"ДО 100х22 ГОСТ 22773-77", "есть в ряду ГОСТ"},
+        {"ДО 100х10 ГОСТ 22773-77", "нет в ряду ГОСТ: для D 100 внутренний диаметр d 8 или 12"},
+        {"ЛБ 1 100х3510 ГОСТ 12439-79", "нет в ряду ГОСТ: для ширины 100 длина 3500 или 3550"},
+        {"БМ 150х30 ГОСТ 12439-79", "нет в ряду ГОСТ: нет ширины 150; ближайшие: 100"},  // machine bobbins are narrower
+        {"Б 150х35 ГОСТ 12439-79", "есть в ряду ГОСТ"},
+        {"Т 25 14А ГОСТ 22774-77", "ряд размеров изделия в программе не приведен — размеры не проверены"},
+    };
+    for (const auto& [marking, check] : checks) EXPECT_EQ(data::decodeMarking(marking).sizeCheck, check) << marking;
+    // The standard of a product opens the product's window.
+    EXPECT_EQ(data::decodeMarking("БМ 50х30 ГОСТ 12439-79").elements[1].window, "F_bobina");
+    EXPECT_EQ(data::internationalMarking(data::decodeMarking("ДО 100х12 63С 6-П Б1 П2 А ГОСТ 22773-77")), "GC P220");
 }
 
 }  // namespace
@@ -246,7 +395,8 @@ TEST(MarkingDecoder, RandomMarkingsKeepEveryTypedPieceAndNothingElse) {
     const char* pieces[] = {"1", "ПП", "41", "AW", "5С", "БП", "500x50x305", "400 х 40", "×", "*", "x", "24А", "a",
                             "10-П", "-", "С2", "с1", "7", "12", "К5", "К", "Б", "А", "BF", "M", "35", "м/с", "35м/с",
                             "кл.", "ГОСТ", "2424-83", "5009-82", "A60K5V", "P120", "F60", "1-400x50x127-A60K5V-35",
-                            "Q7", "ё", ",", ".", "  ", "0", "999999999999", "М40", "41-43", "СТ1 - 33", "2Р"};
+                            "Q7", "ё", ",", ".", "  ", "0", "999999999999", "М40", "41-43", "СТ1 - 33", "2Р",
+                            "300x80-48", "КЛО", "ГОСТ 22775-77", "27181-86", "В", "У2Р", "А2"};
     const auto squeezed = [](const std::string& s) {
         std::string out;
         for (char c : s)

@@ -88,6 +88,9 @@ const Choice kChoices[] = {
     {"5009", "ГОСТ 5009-82 — Шкурка", "Swod_shkurka", "Комбо1", "  5009-82"},
     {"k5", "К5 ", "Swjazka", "Комбо1", "К5"},
     {"лепест", "Круги лепестковые\n", "F_krug_l", "", ""},
+    // Window captions, read from the windows themselves.
+    {"рабочая скор", "Рабочая скорость\n      Окно программы", "Skorost", "", ""},
+    {"расшифр", "Расшифровка обозначения\n", "Rasshifrovka", "", ""},
 };
 
 TEST_F(PoiskTest, ChoosingAResultOpensItsWindowOnItsEntry) {
@@ -109,6 +112,16 @@ TEST_F(PoiskTest, ChoosingAResultOpensItsWindowOnItsEntry) {
     // The chosen entry shows what the window shows for it when picked by hand.
     EXPECT_TRUE(ui::find<QLabel>("Swod", "Текст1")->text().startsWith("природный минерал"));
     EXPECT_EQ(ui::find<QLabel>("Obozn", "Метка3")->text(), "1");
+}
+
+TEST_F(PoiskTest, FindsWindowsByTheirCaptionsWithoutOpeningThem) {
+    open();
+    search("Шкурка по ГОСТ 27181");
+    EXPECT_EQ(ui::entries(get<tk::ListBox>("Rezultaty")),
+              QStringList({"Шкурка по ГОСТ 27181-86\n      Окно программы", "Шкурка по ГОСТ 27181-86\n      Окно программы"}));
+    EXPECT_EQ(tk::Registry::instance().find("F27181"), nullptr);
+    EXPECT_EQ(tk::Registry::instance().find("F27181a"), nullptr);
+    EXPECT_EQ(tk::Registry::instance().caption("Nothing"), "");
 }
 
 TEST_F(PoiskTest, EnterOpensTheHighlightedResultTheBestUntilAnotherIsPicked) {

@@ -33,6 +33,12 @@ protected:
         }
     }
     QString meaning(int i) { return get<QLabel>(tk::arrayName("Znachenie", i))->text(); }
+    // What a list of another window shows (a drop-down or a list box).
+    static QString chosen(const char* window, const char* list) {
+        if (auto* combo = ui::find<tk::ComboBox>(window, QString::fromUtf8(list))) return combo->text().trimmed();
+        if (auto* box = ui::find<tk::ListBox>(window, QString::fromUtf8(list))) return box->text().trimmed();
+        return "(no list)";
+    }
 };
 
 TEST_F(RasshifrovkaTest, DecodesATypedMarkingIntoColouredElements) {
@@ -125,6 +131,39 @@ TEST_F(RasshifrovkaTest, ClickingAnElementOpensItsWindowOnThatEntry) {
     QStringList chosen;
     for (auto* list : tip1->findChildren<tk::ListBox*>()) chosen << list->text().trimmed();
     EXPECT_EQ(chosen, QStringList({"500", "305", "50"}));
+}
+
+TEST_F(RasshifrovkaTest, WindowsWithoutAListOfTheEntryOpenOnWhatTheyCanShow) {
+    open();
+    get<QLineEdit>("Vvod")->setText("6 125x63x32 24А 40 С2 К5 40 м/с А 2 кл. ГОСТ 2424-83");
+    EXPECT_EQ(get<QLabel>("Ryad")->text(), "есть в ряду ГОСТ");
+    const auto click = [&](int element, const char* window) {
+        QTest::mouseClick(get<QLabel>(tk::arrayName("Element", element)), Qt::LeftButton);
+        ui::settle();
+        return tk::Registry::instance().find(window);
+    };
+    // The type 6 window on D, H and T.
+    ASSERT_NE(click(0, "Tip6"), nullptr);
+    for (const auto& [list, entry] : {std::pair{"D", "125"}, {"H", "32"}, {"T", "63"}})
+        EXPECT_EQ(chosen("Tip6", list), entry) << list;
+    // The speed window: the type's speeds, the stripe, and the calculator with D and the speed.
+    ASSERT_NE(click(5, "Skorost"), nullptr);
+    EXPECT_EQ(chosen("Skorost", "Комбо4"), "без полосы");
+    EXPECT_EQ(ui::find<QLineEdit>("Skorost", "Текст3")->text(), "125");
+    EXPECT_EQ(ui::find<QLineEdit>("Skorost", "Текст1")->text(), "40");
+    EXPECT_FALSE(ui::find<QLineEdit>("Skorost", "Текст2")->text().isEmpty());  // the rpm worked out
+    // The classes window on the ranges of D, T and H; the standards on the standard.
+    ASSERT_NE(click(6, "Klass"), nullptr);
+    EXPECT_EQ(chosen("Klass", "Комбо2"), "Св. 80 до 180");
+    ASSERT_NE(click(8, "sootwet"), nullptr);
+    EXPECT_EQ(chosen("sootwet", "Комбо1"), "ГОСТ 2424-83");
+
+    // A size out of the series names the nearest; a sandpaper product opens on its type.
+    get<QLineEdit>("Vvod")->setText("ЧЦ 125x50x32");
+    EXPECT_EQ(get<QLabel>("Ryad")->text(), "нет в ряду ГОСТ: для D 125 и H 32 высота T 63");
+    get<QLineEdit>("Vvod")->setText("КЛО 80х20х6 15А 5-П А2 С2Г А ГОСТ 22775-77");
+    ASSERT_NE(click(0, "F_krug_l"), nullptr);
+    EXPECT_EQ(chosen("F_krug_l", "Комбо2"), "КЛО");
 }
 
 }  // namespace
