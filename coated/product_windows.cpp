@@ -5,6 +5,7 @@
 #include <array>
 
 #include "coated/runtime_label.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/lists.h"
 #include "toolkit/lookup.h"
 #include "toolkit/widgets.h"
@@ -344,4 +345,5 @@ F_konus::F_konus() : families::ProductWindow(konusDesign()) {
         rule->setGeometry(0, tk::tw(y), tk::tw(8745), 1);
         tk::setBackground(rule, tk::sysColor(tk::Sys::WindowText));
     }
+    tk::speak(this, {{"И_К", nullptr, "Размеры полного конуса"}, {"И_КУ", nullptr, "Размеры усеченного конуса"}});
 }
