@@ -45,6 +45,8 @@ grep -q 'fonts-liberation2' <<<"$depends" || { echo "fonts-liberation2 is not a 
 grep -q 'libqt6widgets6' <<<"$depends" || { echo "the dependencies were not computed from the binary"; fail=1; }
 dpkg-deb -f "$deb" Description | grep -q 'Справочник' || { echo "no Russian description"; fail=1; }
 dpkg-deb -f "$deb" Description | grep -q 'reference' || { echo "no English description"; fail=1; }
+# Continuation lines start with one space (two would show them unwrapped) and " ." parts paragraphs.
+dpkg-deb -f "$deb" Description | tail -n +2 | grep -q '^  ' && { echo "description: lines shown verbatim"; fail=1; }
 desktop-file-validate "$scratch/root/usr/share/applications/ru.shlifariy.Shlifariy.desktop" || fail=1
 appstreamcli validate --no-net "$scratch/root/usr/share/metainfo/ru.shlifariy.Shlifariy.metainfo.xml" || fail=1
 # The desktop entry's Exec and Icon name what the package installs.
