@@ -272,9 +272,10 @@ const ProductDesign& konusDesign() {
 
 }  // namespace
 
-F_list::F_list() : families::ProductWindow(listDesign()) {}
+// The size tables are named by their captions, over the heads of their columns.
+F_list::F_list() : families::ProductWindow(listDesign()) { tk::speak(this, {{"Изображение1", "Метка2"}}); }
 
-F_disk::F_disk() : families::ProductWindow(diskDesign()) {}
+F_disk::F_disk() : families::ProductWindow(diskDesign()) { tk::speak(this, {{"Изображение1", "Метка2"}}); }
 
 F_lenta::F_lenta() : families::ProductWindow(lentaDesign()) {
     families::sizeList(this, "Список1", {5790, 660, 1140, 6900}, data::kBeltWidths);
