@@ -22,6 +22,9 @@ const QColor kBackground(255, 255, 245);
 
 // Places of the ring, clockwise from the top left, as columns and rows of a 3 x 3 grid.
 constexpr int kRingCell[8][2] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}};
+// What each picture of the ring shows, for a screen reader.
+constexpr const char* kRingNames[8] = {"Круг прямого профиля", "Чашка цилиндрическая", "Тарелка", "Круг отрезной",
+                                       "Головка шлифовальная", "Брусок", "Сегмент", "Круг лепестковый"};
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QColor& colour, double points,
               bool underline, QRect twips, Qt::Alignment align = Qt::AlignCenter) {
@@ -46,6 +49,7 @@ Avtor::Avtor() : tk::Window({"Avtor", "О программе", 9750, 4650, tk::P
     for (int i = 0; i < 8; ++i) {
         auto* p = new tk::Picture(box, tk::arrayName("Изображение1", i));
         p->setPicture(QString(":/avtor/ring%1.svg").arg(i));
+        p->setAccessibleName(kRingNames[i]);
         p->setGeometry(kRingCell[i][0] * cellW + (cellW - picW) / 2, kRingCell[i][1] * cellH + (cellH - picH) / 2,
                        picW, picH);
         ringPictures_[i] = p;

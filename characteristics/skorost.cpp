@@ -8,6 +8,7 @@
 
 #include "characteristics/explainer.h"
 #include "data/working_speeds.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/lookup.h"
 
 namespace {
@@ -107,6 +108,7 @@ Skorost::Skorost()
     });
     connect(headRanges_, &tk::ComboBox::clicked, this, &Skorost::AA1);
     connect(stripes_, &tk::ComboBox::clicked, this, &Skorost::AE);
+    tk::speak(this, {{"Комбо4", "Метка11", "Цветные полосы"}});  // the sentence to its left asks for them
 
     revolutions_ = option(calculator, "Опция1", "оборотов", {240, 270, 2000, 255});
     speed_ = option(calculator, "Опция2", "скорости", {240, 555, 2000, 255});

@@ -5,6 +5,7 @@
 
 #include "characteristics/explainer.h"
 #include "data/bonds.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/lookup.h"
 
 namespace {
@@ -54,6 +55,7 @@ Swjazka::Swjazka()
     tk::setForeground(combo_, kDarkBlue);
     combo_->setFocus();
     connect(combo_, &tk::ComboBox::clicked, this, &Swjazka::AA);
+    tk::tabInReadingOrder(this);  // the list over the texts is built after them
 }
 
 void Swjazka::load() {

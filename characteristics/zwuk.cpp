@@ -9,6 +9,7 @@
 
 #include "characteristics/explainer.h"
 #include "data/sound_index.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/cell_grid.h"
 #include "toolkit/lookup.h"
 
@@ -154,6 +155,11 @@ Zwuk::Zwuk() : tk::Window({"Zwuk", "Звуковой индекс", 5670, 5925, 
         if (t.colour.isValid()) tk::setForeground(lists_[i], t.colour);
         ++i;
     }
+    // Four lists under the same head: each is named for the tools of its table.
+    tk::speak(this, {{"Комбо1", "Метка2", "Степень твердости: из белого и нормального электрокорундов"},
+                     {"Комбо2", "Метка19", "Степень твердости: из зеленого карбида кремния"},
+                     {"Комбо3", "Метка23", "Степень твердости: обдирочные круги"},
+                     {"Комбо4", "Метка24", "Степень твердости: вулканитовая связка"}});
 }
 
 void Zwuk::load() {

@@ -5,6 +5,7 @@
 #include "coated/standard_windows.h"
 #include "data/hard_material_sandpaper.h"
 #include "data/sandpaper_tables.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/grid.h"
 #include "toolkit/lookup.h"
 #include "toolkit/picture_stack.h"
@@ -267,7 +268,11 @@ F27181::F27181()
     QObject::connect(kinds_, &tk::ComboBox::clicked, this, &F27181::AA);
 
     for (const data::SandpaperKind& k : data::kSandpaperKinds) examples_->add(area(k.frame));
-    for (const GridDesign& g : materials()) materials_->add(findChild<QWidget*>(tk::qs(g.table.name)));
+    for (const GridDesign& g : materials()) {
+        QWidget* table = findChild<QWidget*>(tk::qs(g.table.name));
+        table->setAccessibleName("Шлифматериалы и связки");  // its heads are labels over it
+        materials_->add(table);
+    }
 
     // Connectors of the base, grade and grit (moved by the kind) and of the bond (hidden with it).
     auto make = [this](std::size_t element, int xTw, const tk::Tw& to) {
@@ -286,6 +291,7 @@ F27181::F27181()
         c->vertical->setObjectName(QString("Строка%1").arg(n++));
         c->foot->setObjectName(QString("Строка%1").arg(n++));
     }
+    tk::tabInReadingOrder(this);  // the kind list at the top is built after the designation
 }
 
 F27181::~F27181() = default;
@@ -349,6 +355,8 @@ F27181a::F27181a() : StandardWindow(design27181a()) {
     for (tk::ComboBox* combo : {backing_, grits_}) tk::setBackground(combo, c::kValue);
     QObject::connect(backing_, &tk::ComboBox::clicked, this, &F27181a::AA);
     QObject::connect(grits_, &tk::ComboBox::clicked, this, &F27181a::AB);
+    // Named by their column heads alone: the frame's title changes with the kind of sandpaper.
+    tk::speak(this, {{"Комбо1", "Метка1"}, {"Комбо2", "Метка2"}});
 }
 
 void F27181a::load() {

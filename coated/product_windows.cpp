@@ -5,6 +5,7 @@
 #include <array>
 
 #include "coated/runtime_label.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/lists.h"
 #include "toolkit/lookup.h"
 #include "toolkit/widgets.h"
@@ -271,9 +272,10 @@ const ProductDesign& konusDesign() {
 
 }  // namespace
 
-F_list::F_list() : families::ProductWindow(listDesign()) {}
+// The size tables are named by their captions, over the heads of their columns.
+F_list::F_list() : families::ProductWindow(listDesign()) { tk::speak(this, {{"Изображение1", "Метка2"}}); }
 
-F_disk::F_disk() : families::ProductWindow(diskDesign()) {}
+F_disk::F_disk() : families::ProductWindow(diskDesign()) { tk::speak(this, {{"Изображение1", "Метка2"}}); }
 
 F_lenta::F_lenta() : families::ProductWindow(lentaDesign()) {
     families::sizeList(this, "Список1", {5790, 660, 1140, 6900}, data::kBeltWidths);
@@ -344,4 +346,5 @@ F_konus::F_konus() : families::ProductWindow(konusDesign()) {
         rule->setGeometry(0, tk::tw(y), tk::tw(8745), 1);
         tk::setBackground(rule, tk::sysColor(tk::Sys::WindowText));
     }
+    tk::speak(this, {{"И_К", nullptr, "Размеры полного конуса"}, {"И_КУ", nullptr, "Размеры усеченного конуса"}});
 }

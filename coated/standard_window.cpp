@@ -86,6 +86,7 @@ StandardWindow::StandardWindow(const StandardDesign& d) : tk::Window(d.window), 
         const QRect place = x.place.px();
         if (x.kind == designation::Kind::Button) {
             auto* b = new tk::PictureButton(this, qs(x.name));
+            if (!x.joins.empty()) b->setProperty("explains", true);  // Tab keeps the order of the elements
             b->setText(qs(x.text));
             tk::setBackground(b, x.colour);
             tk::setForeground(b, tk::sysColor(tk::Sys::WindowText));

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/sandpaper_tables.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/viewport.h"
 
 namespace {
@@ -618,8 +619,11 @@ F344::F344() : StandardWindow(design344()) {}
 F5009::F5009() : StandardWindow(design5009()) {}
 F5009a::F5009a() : StandardWindow(design5009a()) {}
 F6456::F6456() : StandardWindow(design6456()) {}
-F10054::F10054() : StandardWindow(design10054()) {}
-F13344::F13344() : StandardWindow(design13344()) {}
+F10054::F10054() : StandardWindow(design10054()) {
+    tk::speak(this, {{"Изображение2", nullptr, "Марки шлифматериала"}});
+    tk::tabInReadingOrder(this);  // the paper list stands above the explanations of the grade and grit
+}
+F13344::F13344() : StandardWindow(design13344()) { tk::speak(this, {{"Изображение1", nullptr, "Размеры рулонов"}}); }
 
 F6456a::F6456a() : StandardWindow(design6456a()) { viewport_ = families::scrolledTable(this, rollTable6456()); }
 

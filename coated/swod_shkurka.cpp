@@ -57,6 +57,7 @@ Swod_shkurka::Swod_shkurka() : tk::Window({"Swod_shkurka", "Шкурка шли�
     auto* roll = new tk::PictureButton(upper, "Комманда1");
     setTwips(roll, {150, 1425, 1335, 1335});
     roll->setPicture(":/coated/roll.svg");
+    roll->setAccessibleName("Шкурка по выбранному ГОСТ");
     connect(roll, &QPushButton::clicked, this, &Swod_shkurka::openStandard);
 
     heading(upper, "Метка3", "Наименование", {kTextLeft, 270, kTextWidth, 240});

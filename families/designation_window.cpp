@@ -152,6 +152,7 @@ DesignationRow::DesignationRow(QWidget* parent, const RowLayout& e) : parent_(pa
 
         if (x.kind == Kind::Button) {
             auto* b = new tk::PictureButton(parent_, qs(x.name));
+            b->setProperty("explains", true);  // Tab keeps the order of the elements
             b->setText(qs(x.caption));
             tk::setBackground(b, background);
             tk::setForeground(b, windowText);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "families/designation_window.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/grid.h"
 #include "toolkit/lists.h"
 #include "toolkit/lookup.h"
@@ -205,9 +206,10 @@ ProductWindow::ProductWindow(const ProductDesign& d) : tk::Window(d.window), des
 
     // The standard row.
     const StandardRowDesign& s = d.standard;
-    borderedLabel(this, "Метка17", qs(s.caption), s.captionPlace.px(), kStandardRowColour);
+    QLabel* codeCaption = borderedLabel(this, "Метка17", qs(s.caption), s.captionPlace.px(), kStandardRowColour);
     code_ = tk::dropDown(this, {.name = "Комбо1", .place = s.code.px(), .entries = {product.codes.begin(), product.codes.end()},
                                 .filter = false});
+    codeCaption->setBuddy(code_);  // the caption before the list names it (the notes above do not)
     tk::setBackground(code_, kStandardRowColour);
     connect(code_, &tk::ComboBox::clicked, this, &ProductWindow::AA);
     shown_ = s.choice == StandardChoice::Label
@@ -218,10 +220,11 @@ ProductWindow::ProductWindow(const ProductDesign& d) : tk::Window(d.window), des
     for (const ExampleFrameDesign& f : d.frames) buildFrame(f);
 
     if (const TypeRowDesign* t = d.type) {
-        borderedLabel(this, "Метка19", qs(t->caption), t->captionPlace.px(), t->captionBackground);
+        QLabel* typeCaption = borderedLabel(this, "Метка19", qs(t->caption), t->captionPlace.px(), t->captionBackground);
         std::vector<std::string_view> entries;
         for (const data::ProductType& row : t->types) entries.push_back(row.type);
         type_ = tk::dropDown(this, {.name = "Комбо2", .place = t->combo.px(), .entries = entries});
+        typeCaption->setBuddy(type_);
         description_ = borderedLabel(this, t->description, qs(t->description), t->descriptionPlace.px(),
                                      t->descriptionBackground);
         description_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -342,6 +345,7 @@ void ProductWindow::load() {
         tk::setBackground(f, design_.frameBackground.isValid() ? design_.frameBackground : design_.background);
     code_->setListIndex(0);
     if (type_) type_->setListIndex(0);
+    tk::tabInReadingOrder(this);  // the standard row is built first wherever it stands, and the windows add lists
 }
 
 void ProductWindow::AA() {

@@ -23,12 +23,30 @@ for s in 16 24 32 48 64 128 256; do
   [ -s "$png" ] || { echo "missing: icon ${s}x${s}"; fail=1; continue; }
   file "$png" | grep -q "$s x $s" || { echo "wrong size: $(file "$png")"; fail=1; }
 done
+# The symbolic icon: drawn on a 16 x 16 grid in a single colour, without gradients, so that the
+# desktop can paint it in its own colour.
+symbolic="$scratch/root/usr/share/icons/hicolor/symbolic/apps/ru.shlifariy.Shlifariy-symbolic.svg"
+if [ -s "$symbolic" ]; then
+  grep -q 'viewBox="0 0 16 16"' "$symbolic" || { echo "symbolic icon: not on a 16 x 16 grid"; fail=1; }
+  grep -qi 'gradient\|opacity' "$symbolic" && { echo "symbolic icon: shades in it"; fail=1; }
+  colours=$(grep -oiE '(fill|stroke)="#[0-9a-f]{3,6}"' "$symbolic" | sed 's/.*="//' | tr 'A-F' 'a-f' | sort -u | wc -l)
+  [ "$colours" = 1 ] || { echo "symbolic icon: $colours colours"; fail=1; }
+else
+  echo "missing: symbolic icon"; fail=1
+fi
+# Screenshots for a future web page, installed with the program.
+for png in "$(dirname "$0")"/screenshots/*.png; do
+  shot="$scratch/root/usr/share/shlifariy/screenshots/$(basename "$png")"
+  file "$shot" | grep -q 'PNG image data' || { echo "missing: screenshot $(basename "$png")"; fail=1; }
+done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
 grep -q 'fonts-liberation2' <<<"$depends" || { echo "fonts-liberation2 is not a dependency"; fail=1; }
 grep -q 'libqt6widgets6' <<<"$depends" || { echo "the dependencies were not computed from the binary"; fail=1; }
 dpkg-deb -f "$deb" Description | grep -q 'Справочник' || { echo "no Russian description"; fail=1; }
 dpkg-deb -f "$deb" Description | grep -q 'reference' || { echo "no English description"; fail=1; }
+# Continuation lines start with one space (two would show them unwrapped) and " ." parts paragraphs.
+dpkg-deb -f "$deb" Description | tail -n +2 | grep -q '^  ' && { echo "description: lines shown verbatim"; fail=1; }
 desktop-file-validate "$scratch/root/usr/share/applications/ru.shlifariy.Shlifariy.desktop" || fail=1
 appstreamcli validate --no-net "$scratch/root/usr/share/metainfo/ru.shlifariy.Shlifariy.metainfo.xml" || fail=1
 # The desktop entry's Exec and Icon name what the package installs.

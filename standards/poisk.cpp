@@ -97,6 +97,7 @@ Poisk::Poisk() : tk::Window({"Poisk", "Поиск", 7560, 4680, tk::Place::Scree
     results_ = new tk::ListBox(this, "Rezultaty");
     results_->setGeometry(tk::Tw{120, 870, 7320, 3420}.px());
     results_->setFont(tk::sansSerif(8.25));
+    results_->setAccessibleName("Найдено");
     results_->setItemDelegate(new ResultDelegate(results_));
     results_->setAlternatingRowColors(true);
     results_->setWordWrap(true);

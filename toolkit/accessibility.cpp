@@ -6,15 +6,24 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <algorithm>
 #include <limits>
 
 namespace tk {
 
 namespace {
 
-// The visible text of a label as a screen reader would say it: one line, no padding.
-QString spoken(const QString& text) { return text.simplified(); }
+// The visible text of a label as a screen reader would say it: one line, no padding, and a
+// word broken over two lines ("Зернис-\nтость", "Обозна- чение") whole again.
+QString spoken(const QString& text) {
+    static const QRegularExpression broken(R"((\p{L})-\s+(\p{Ll}))");
+    return text.simplified().replace(broken, R"(\1\2)");
+}
+
+// How far two spans overlap, in pixels (negative: the gap between them).
+int overlap(int a0, int a1, int b0, int b1) { return std::min(a1, b1) - std::max(a0, b0) + 1; }
 
 // A picture: a widget that only paints (drawings, illustrations), known by not being a
 // standard control and having no children that speak for it.
@@ -34,8 +43,14 @@ QLabel* nearestHeading(const QWidget* w) {
         if (!l->isVisibleTo(parent) || spoken(l->text()).isEmpty()) continue;
         const QRect r = l->geometry();
         int distance = std::numeric_limits<int>::max();
-        const bool overlapsColumn = r.left() <= me.right() && r.right() >= me.left();
-        const bool overlapsRow = r.top() <= me.bottom() && r.bottom() >= me.top();
+        // A heading stands over a control when at least half of the narrower of the two lies
+        // over the other: a neighbour's heading that only touches its edge does not count. A
+        // table is named by a caption over (half of) it, never by the heading of one column.
+        const int across = overlap(r.left(), r.right(), me.left(), me.right());
+        const int down = overlap(r.top(), r.bottom(), me.top(), me.bottom());
+        const bool table = w->inherits("tk::Grid");
+        const bool overlapsColumn = across * 2 >= std::min(r.width(), me.width()) && (!table || r.width() * 2 >= me.width());
+        const bool overlapsRow = down * 2 >= std::min(r.height(), me.height());
         if (overlapsColumn && r.bottom() <= me.top() + 2) distance = me.top() - r.bottom();
         else if (overlapsRow && r.right() <= me.left() + 2) distance = me.left() - r.right();
         if (distance < bestDistance) {
@@ -69,6 +84,17 @@ bool needsName(const QWidget* w) {
     return w->focusPolicy() != Qt::NoFocus || isPicture(w);
 }
 
+void speak(QWidget* window, std::initializer_list<Spoken> names) {
+    for (const Spoken& s : names) {
+        auto* control = window->findChild<QWidget*>(QString::fromUtf8(s.control));
+        auto* label = s.label ? window->findChild<QLabel*>(QString::fromUtf8(s.label)) : nullptr;
+        Q_ASSERT_X(control && (label || !s.label), "tk::speak", s.control);
+        if (!control) continue;
+        if (label) label->setBuddy(control);
+        control->setAccessibleName(s.text ? QString::fromUtf8(s.text) : label ? spoken(label->text()) : QString());
+    }
+}
+
 void nameForScreenReader(QWidget* window) {
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!needsName(w) || !w->accessibleName().isEmpty()) continue;
@@ -95,6 +121,85 @@ void nameForScreenReader(QWidget* window) {
         if (name.isEmpty()) name = w->window()->windowTitle();
         w->setAccessibleName(name);
     }
+}
+
+bool oneLine(const QRect& a, const QRect& b) {
+    return std::abs(a.top() - b.top()) * 2 <= std::min(a.height(), b.height());
+}
+
+namespace {
+
+bool tabStop(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const QComboBox*>(p)) return false;
+    return qobject_cast<const QComboBox*>(w) || ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy());
+}
+
+// A place in reading order: one control, a run of explaining buttons, or a frame; `controls`
+// in the order Tab meets them.
+struct Block {
+    QRect place;  // in the window
+    QList<QWidget*> controls;
+};
+
+QRect inWindow(const QWidget* w) { return {w->mapTo(w->window(), QPoint(0, 0)), w->size()}; }
+
+// The blocks directly in `holder`: its controls, and its frames holding controls, read in order.
+QList<QWidget*> readingOrder(QWidget* holder) {
+    QList<Block> blocks;
+    for (QWidget* w : holder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow()) continue;
+        if (qobject_cast<QGroupBox*>(w)) {
+            if (QList<QWidget*> inside = readingOrder(w); !inside.isEmpty()) blocks.push_back({inWindow(w), inside});
+        } else if (tabStop(w)) {
+            if (w->property("explains").toBool() && !blocks.isEmpty() &&
+                blocks.back().controls.back()->property("explains").toBool())
+                blocks.back().controls << w;
+            else
+                blocks.push_back({inWindow(w), {w}});
+        } else if (!qobject_cast<QComboBox*>(w)) {
+            // Panels without a title: their controls are read among the holder's.
+            for (QWidget* c : readingOrder(w)) blocks.push_back({inWindow(c), {c}});
+        }
+    }
+    std::stable_sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) { return a.place.top() < b.place.top(); });
+    QList<Block> sorted;
+    for (qsizetype i = 0; i < blocks.size();) {  // one line at a time, left to right
+        qsizetype end = i + 1;
+        while (end < blocks.size() && oneLine(blocks[i].place, blocks[end].place)) ++end;
+        std::stable_sort(blocks.begin() + i, blocks.begin() + end,
+                         [](const Block& a, const Block& b) { return a.place.left() < b.place.left(); });
+        for (qsizetype k = i; k < end; ++k) sorted << blocks[k];
+        i = end;
+    }
+    QList<QWidget*> out;
+    for (const Block& b : sorted) out << b.controls;
+    return out;
+}
+
+}  // namespace
+
+// Qt 6.4 moving a compound control (a text box, a drop-down) in the Tab chain leaves its inner
+// pieces behind, and the next move then stops short. So the chain is rebuilt as building the
+// window makes it: each control, taken out and put back in reading order, joins its end. Its
+// place, visibility and stacking among its neighbours stay as they were.
+void tabInReadingOrder(QWidget* window) {
+    QWidget* focused = window->focusWidget();
+    for (QWidget* w : readingOrder(window)) {
+        QWidget* parent = w->parentWidget();
+        const QObjectList& siblings = parent->children();
+        QWidget* above = nullptr;
+        for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size() && !above; ++i)
+            above = qobject_cast<QWidget*>(siblings[i]);
+        const QRect place = w->geometry();
+        const bool hidden = w->isHidden();
+        w->setParent(nullptr);
+        w->setParent(parent);
+        w->setGeometry(place);
+        if (above) w->stackUnder(above);
+        if (!hidden) w->show();
+    }
+    if (focused) focused->setFocus();
 }
 
 }  // namespace tk

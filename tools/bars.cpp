@@ -45,6 +45,7 @@ Tip_brus::Tip_brus() : families::TableWindow(tipBrusDesign()) {
                                                .entries = tk::column(data::kBarTypes, &data::BarType::entry)},
                                     .find = data::findBarType,
                                     .show = [this](std::optional<std::size_t>) { AA(); }});
+    types_->setAccessibleName("Тип бруска");
 }
 
 void Tip_brus::load() {

@@ -65,6 +65,7 @@ Tip_seg::Tip_seg() : families::TableWindow(tipSegDesign()) {
                    if (t.table) tables_.showNamed(tk::qs(t.tableName));
                }});
     types_->setFont(listFont);
+    types_->setAccessibleName("Тип сегмента");
 }
 
 void Tip_seg::load() {

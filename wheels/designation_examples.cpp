@@ -1,6 +1,7 @@
 #include "designation_examples.h"
 
 #include "data/designation_tables.h"
+#include "toolkit/accessibility.h"
 
 namespace designation {
 
@@ -176,5 +177,10 @@ constexpr Example kPrimerBrus{
 Primer::Primer() : DesignationWindow(designation::kPrimer) {}
 Primer_otr::Primer_otr() : DesignationWindow(designation::kPrimerOtr) {}
 Primer_gol::Primer_gol() : DesignationWindow(designation::kPrimerGol) {}
-Primer_seg::Primer_seg() : DesignationWindow(designation::kPrimerSeg) {}
-Primer_brus::Primer_brus() : DesignationWindow(designation::kPrimerBrus) {}
+// The tables the grade and grit buttons point to ("см. таблицу").
+Primer_seg::Primer_seg() : DesignationWindow(designation::kPrimerSeg) {
+    tk::speak(this, {{"Изображение1", nullptr, "Таблица марок и зернистостей"}});
+}
+Primer_brus::Primer_brus() : DesignationWindow(designation::kPrimerBrus) {
+    tk::speak(this, {{"Изображение1", nullptr, "Таблица зернистостей"}});
+}

@@ -102,6 +102,7 @@ Rasshifrovka::Rasshifrovka()
 
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName("Elementy");
+    scroll_->setAccessibleName("Элементы обозначения");
     scroll_->setGeometry(tk::twips(240, 960, 9120, 4200));
     scroll_->setWidgetResizable(false);
     tk::setBackground(scroll_->viewport(), Qt::white);

@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDebug>
+#include <QLabel>
 
 #include "tests/ui/support.h"
 #include "toolkit/accessibility.h"
@@ -47,6 +48,71 @@ TEST_F(Accessibility, PicturesSayWhatTheyShow) {
     EXPECT_EQ(ui::find<QWidget>("Obozn", "Рисунок1")->accessibleName(), "Сечение круга типа 1");
     tk::show("Primer");
     EXPECT_EQ(ui::find<QWidget>("Primer", "Метка4")->accessibleName(), "Зернистость: 10-П");
+}
+
+// Controls whose neighbours once gave them a wrong name: a grit list named after the kind
+// heading beside it, drop-downs after the note over them, tables after one column's heading or
+// a note, words broken over two lines read in halves, pictures all named for the window.
+TEST_F(Accessibility, ControlsAreNamedForWhatTheyAre) {
+    struct Case {
+        const char* window;
+        const char* control;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"F27181a", "Комбо1", "Вид шкурки"},
+        {"F27181a", "Комбо2", "Зернистость"},
+        {"F27181a", "Изображение1", "Разрывная нагрузка, Н, не менее"},
+        {"F27181", "И1", "Шлифматериалы и связки"},
+        {"F13344", "Изображение1", "Размеры рулонов"},
+        {"F10054", "Изображение2", "Марки шлифматериала"},
+        {"F5009", "Комманда4", "Вид рабочего слоя"},
+        {"Obozn", "Комбо1", "Обозначение типа"},
+        {"Zerno", "Комбо1", "Зернистость"},
+        {"F_bobina", "Комбо1", "Стандарт шлифовальной шкурки"},
+        {"F_lenta", "Комбо1", "Стандарт шлифовальной шкурки"},
+        {"F_konus", "И_К", "Размеры полного конуса"},
+        {"F_disk", "Изображение1", "Размеры шлифовальных дисков, мм"},
+        {"Tip12", "Изображение1", "Тип 12"},
+        {"Skorost", "Комбо4", "Цветные полосы"},
+        {"Tip_brus", "Комбо1", "Тип бруска"},
+        {"Tip_seg", "Комбо1", "Тип сегмента"},
+        {"Zwuk", "Комбо2", "Степень твердости: из зеленого карбида кремния"},
+        {"Poisk", "Rezultaty", "Найдено"},
+        {"Rasshifrovka", "Elementy", "Элементы обозначения"},
+        {"Swod_shkurka", "Комманда1", "Шкурка по выбранному ГОСТ"},
+        {"Primer_brus", "Изображение1", "Таблица зернистостей"},
+        {"Avtor", "Изображение1(3)", "Круг отрезной"},
+    };
+    for (const Case& c : cases) {
+        tk::show(c.window);
+        auto* w = ui::find<QWidget>(c.window, c.control);
+        ASSERT_NE(w, nullptr) << c.window << "/" << c.control;
+        EXPECT_EQ(w->accessibleName(), QString::fromUtf8(c.name)) << c.window << "/" << c.control;
+    }
+}
+
+// On this desktop a drop-down reports its entry as its name; what it is comes from the label it
+// is "labelled by", which must be the one beside it.
+TEST_F(Accessibility, DropDownsAreLabelledByTheLabelBesideThem) {
+    struct Case {
+        const char* window;
+        const char* control;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"F27181a", "Комбо2", "Зернистость"},  // its heading broken over two lines
+        {"F_bobina", "Комбо1", "Стандарт шлифовальной шкурки"},
+    };
+    for (const Case& c : cases) {
+        tk::show(c.window);
+        QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(ui::find<QWidget>(c.window, c.control));
+        ASSERT_NE(combo, nullptr) << c.window;
+        QStringList labels;
+        for (const auto& [other, relation] : combo->relations(QAccessible::Label))
+            if (qobject_cast<QLabel*>(other->object())) labels << other->text(QAccessible::Name).simplified().remove("- ");
+        EXPECT_EQ(labels, QStringList{QString::fromUtf8(c.label)}) << c.window;
+    }
 }
 
 TEST_F(Accessibility, EscapeClosesEveryWindowButTheMainOne) {
