@@ -43,6 +43,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
 grep -q 'fonts-liberation2' <<<"$depends" || { echo "fonts-liberation2 is not a dependency"; fail=1; }
 grep -q 'libqt6widgets6' <<<"$depends" || { echo "the dependencies were not computed from the binary"; fail=1; }
+# The SVG image format is loaded at run time, so the binary does not name its library.
+grep -q 'libqt6svg6' <<<"$depends" || { echo "the SVG image format's package is missing from Depends"; fail=1; }
 dpkg-deb -f "$deb" Description | grep -q 'Справочник' || { echo "no Russian description"; fail=1; }
 dpkg-deb -f "$deb" Description | grep -q 'reference' || { echo "no English description"; fail=1; }
 # Continuation lines start with one space (two would show them unwrapped) and " ." parts paragraphs.
