@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <vector>
 
 #include "app/startup.h"
@@ -57,7 +58,15 @@ int child(int argc, char** argv) {
     if (mode == "all")
         for (const QString& name : tk::Registry::instance().names())
             if (QWidget* other = tk::show(name)) showAndPaint(other);
-    std::printf("shown %ld\n", bench::residentBytes());
+    // Where the memory is: the windows' pixel buffers (what the window system keeps for each
+    // shown window, width x height x 4 bytes at the device scale) and the heap in use.
+    long buffers = 0;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible()) {
+            const QSize px = t->size() * t->devicePixelRatioF();
+            buffers += long(px.width()) * px.height() * 4;
+        }
+    std::printf("shown %ld %ld %ld\n", bench::residentBytes(), buffers, long(mallinfo2().uordblks));
     std::fflush(stdout);
     deleteWindows();
     return 0;
@@ -66,6 +75,8 @@ int child(int argc, char** argv) {
 struct Start {
     double ms = 0;
     long resident = 0;
+    long buffers = 0;  // the shown windows' pixel buffers
+    long heap = 0;     // heap in use
 };
 
 Start startOnce(const QString& program, const QStringList& arguments) {
@@ -75,7 +86,10 @@ Start startOnce(const QString& program, const QStringList& arguments) {
     p.start(program, arguments);
     p.waitForReadyRead(30000);
     Start s{t.nsecsElapsed() / 1e6, 0};
-    s.resident = QString::fromLatin1(p.readLine()).section(' ', 1, 1).trimmed().toLong();
+    const QString line = QString::fromLatin1(p.readLine()).trimmed();
+    s.resident = line.section(' ', 1, 1).toLong();
+    s.buffers = line.section(' ', 2, 2).toLong();
+    s.heap = line.section(' ', 3, 3).toLong();
     p.waitForFinished(30000);
     return s;
 }
@@ -146,6 +160,9 @@ int main(int argc, char** argv) {
         residentRatio, 1.15);
     row("resident memory, every registered window open", all.resident / 1048576.0, median(bareResident) / 1048576.0,
         "MB", allRatio, 1.50);
+    std::printf("  of which with every window open: the windows' pixel buffers %.1f MB, heap in use %.1f MB, the rest "
+                "(code, fonts and other mapped files, allocator slack) %.1f MB\n",
+                all.buffers / 1048576.0, all.heap / 1048576.0, (all.resident - all.buffers - all.heap) / 1048576.0);
     std::printf("start-up of the program's set-up with the bare window instead of Swod: %.1f ms\n", median(prepared));
 
     QApplication app(argc, argv);

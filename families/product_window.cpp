@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "families/designation_window.h"
 #include "toolkit/accessibility.h"
@@ -92,6 +94,18 @@ std::vector<QRect> hangLabels(const std::vector<int>& anchors, const std::vector
                                                            sizes[i].width(), sizes[i].height()));
     }
     auto covers = [](const QRect& r, int x) { return x >= r.left() - kClearPx && x <= r.right() + kClearPx; };
+    // Which leaders each place of each label covers, worked out once: the search below tries
+    // thousands of arrangements.
+    using Mask = std::uint64_t;
+    Q_ASSERT(n <= 64);
+    std::vector<std::vector<Mask>> covered(n);
+    for (std::size_t a = 0; a < n; ++a)
+        for (const QRect& r : options[a]) {
+            Mask m = 0;
+            for (std::size_t b = 0; b < n; ++b)
+                if (b != a && covers(r, anchors[b])) m |= Mask(1) << b;
+            covered[a].push_back(m);
+        }
 
     // A label that covers another's leader column hangs below it, and labels side by side must
     // not touch. Starting from every label in its first place (then in its second, ...), one
@@ -99,19 +113,17 @@ std::vector<QRect> hangLabels(const std::vector<int>& anchors, const std::vector
     // wrapped, until no change helps; the best of these ends wins.
     std::vector<QRect> placed(n);
     std::vector<int> order;
+    order.reserve(n);
     auto evaluate = [&](const std::vector<std::size_t>& pick) -> long {
         order.clear();
-        std::vector<bool> in(n, false);
+        Mask in = 0;
         long crossings = 0;
         while (order.size() < n) {
             bool progress = false;
             for (std::size_t a = 0; a < n; ++a) {
-                if (in[a]) continue;
-                bool ready = true;
-                for (std::size_t b = 0; b < n && ready; ++b)
-                    if (b != a && !in[b] && covers(options[a][pick[a]], anchors[b])) ready = false;
-                if (!ready) continue;
-                in[a] = true;
+                if (in & (Mask(1) << a)) continue;
+                if (covered[a][pick[a]] & ~in) continue;  // over the leader of a label not hung yet
+                in |= Mask(1) << a;
                 order.push_back(static_cast<int>(a));
                 progress = true;
             }
@@ -119,31 +131,33 @@ std::vector<QRect> hangLabels(const std::vector<int>& anchors, const std::vector
             // Two labels over each other's leaders: one of them goes first all the same, and
             // the arrangement counts as the worse for each leader crossed.
             for (std::size_t a = 0; a < n; ++a)
-                if (!in[a]) {
-                    in[a] = true;
+                if (!(in & (Mask(1) << a))) {
+                    in |= Mask(1) << a;
                     order.push_back(static_cast<int>(a));
                     ++crossings;
                     break;
                 }
         }
         int bottom = 0, wrapped = 0;
-        std::vector<bool> done(n, false);
+        Mask done = 0;
         for (int a : order) {
             QRect r = options[a][pick[a]];
             int y = top;
-            for (std::size_t b = 0; b < n; ++b)
-                if (done[b] && covers(r, anchors[b])) y = std::max(y, placed[b].bottom() + 1 + gap);
+            for (Mask over = covered[a][pick[a]] & done; over; over &= over - 1)
+                y = std::max(y, placed[std::countr_zero(over)].bottom() + 1 + gap);
             r.moveTop(y);
             for (bool moved = true; moved;) {
                 moved = false;
-                for (std::size_t b = 0; b < n; ++b)
-                    if (done[b] && r.adjusted(-kClearPx, -gap, kClearPx, gap).intersects(placed[b])) {
+                for (Mask rest = done; rest; rest &= rest - 1) {
+                    const int b = std::countr_zero(rest);
+                    if (r.adjusted(-kClearPx, -gap, kClearPx, gap).intersects(placed[b])) {
                         r.moveTop(placed[b].bottom() + 1 + gap);
                         moved = true;
                     }
+                }
             }
             placed[a] = r;
-            done[a] = true;
+            done |= Mask(1) << a;
             bottom = std::max(bottom, r.bottom());
             if (r.width() != sizes[a].width()) ++wrapped;
         }
