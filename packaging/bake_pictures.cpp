@@ -24,14 +24,26 @@
 
 namespace {
 
+template <class List>
+void paintEveryEntry(QWidget* w) {
+    for (List* list : w->findChildren<List*>())
+        for (int i = 0; i < list->count(); ++i)
+            if (list->setListIndex(i)) w->grab();
+}
+
 void paintEveryChoice(QWidget* w) {
     w->grab();
-    for (auto* list : w->findChildren<tk::ComboBox*>())
-        for (int i = 0; i < list->count(); ++i)
-            if (list->setListIndex(i)) w->grab();
-    for (auto* list : w->findChildren<tk::ListBox*>())
-        for (int i = 0; i < list->count(); ++i)
-            if (list->setListIndex(i)) w->grab();
+    paintEveryEntry<tk::ComboBox>(w);
+    paintEveryEntry<tk::ListBox>(w);
+}
+
+// Writes the image in the stored form where the program will look for it (`name` is its
+// resource path); false when it cannot be written.
+bool store(const QString& out, const QString& name, const QImage& image) {
+    const QString file = out + "/" + name.mid(2);
+    QDir().mkpath(QFileInfo(file).path());
+    QFile f(file);
+    return !image.isNull() && f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(tk::encodeRuns(image)) >= 0;
 }
 
 int bakeOneScale(int argc, char** argv, const QString& out) {
@@ -46,19 +58,8 @@ int bakeOneScale(int argc, char** argv, const QString& out) {
     }
     int failed = 0;
     tk::forEachRenderedPicture([&](const QString& path, QSize box, double angle, const QImage& image) {
-        const QString file = out + "/" + tk::bakedPicturePath(path, box, angle).mid(2);
-        QDir().mkpath(QFileInfo(file).path());
-        QFile f(file);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(tk::encodeRuns(image)) < 0) ++failed;
+        if (!store(out, tk::bakedPicturePath(path, box, angle), image)) ++failed;
     });
-    for (const QString& path : tk::styleImages()) {
-        const QString file = out + "/" + tk::bakedImagePath(path).mid(2);
-        QDir().mkpath(QFileInfo(file).path());
-        QFile f(file);
-        const QImage image(path);
-        if (image.isNull() || !f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(tk::encodeRuns(image)) < 0)
-            ++failed;
-    }
     return failed ? 1 : 0;
 }
 
@@ -83,6 +84,9 @@ int main(int argc, char** argv) {
         scale.start(QString::fromLocal8Bit(argv[0]), {out, QString::fromLocal8Bit(argv[i])});
         if (!scale.waitForFinished(-1) || scale.exitStatus() != QProcess::NormalExit || scale.exitCode() != 0) return 1;
     }
+    // The style's own images, the same at every scale.
+    for (const QString& path : tk::styleImages())
+        if (!store(out, tk::bakedImagePath(path), QImage(path))) return 1;
     QStringList files;
     for (QDirIterator it(out + "/baked", {"*.argb"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
         files << QDir(out).relativeFilePath(it.next());
