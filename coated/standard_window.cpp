@@ -3,7 +3,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QTableWidgetItem>
 #include <algorithm>
 
 #include "toolkit/grid.h"
@@ -141,10 +140,8 @@ StandardWindow::StandardWindow(const StandardDesign& d) : tk::Window(d.window), 
     for (const GridDesign& g : d.grids) {
         tk::Grid* grid = families::table(area(g.frame), g.table);
         grid->setFont(tk::sansSerif(8.25, false));
-        if (g.background.isValid())  // every cell, headings too, in the colour of what it explains
-            for (int r = 0; r < grid->rowCount(); ++r)
-                for (int k = 0; k < grid->columnCount(); ++k)
-                    if (QTableWidgetItem* item = grid->item(r, k)) item->setBackground(g.background);
+        // every cell, headings too, in the colour of what it explains
+        if (g.background.isValid()) grid->setCellBackground(g.background);
     }
 
     for (const PictureDesign& s : d.pictures) {

@@ -60,7 +60,7 @@ sootwet::sootwet() : tk::Window({"sootwet", "Соответствие станд
     for (int c : {1, 2}) {
         auto* head =
             label(frames_[0], c == 1 ? "Метка2" : "Метка3", heads[c - 1], {}, Qt::AlignHCenter | Qt::AlignBottom);
-        const int left = viewport.x() + grit_->viewport()->x() + grit_->columnViewportPosition(c);
+        const int left = viewport.x() + grit_->columnLeft(c);
         head->setGeometry(left, tw(240), grit_->columnWidth(c), viewport.y() - tw(240) - tw(30));
         // A pixel over the bottom edge: at fractional scales the letters below the line would
         // otherwise lose their smoothed lower edge.

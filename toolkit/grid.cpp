@@ -1,11 +1,12 @@
 #include "grid.h"
 
-#include <QCoreApplication>
+#include <QAccessibleWidget>
 #include <QEvent>
-#include <QHeaderView>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QProxyStyle>
+#include <QStyle>
+#include <QTextLayout>
 #include <algorithm>
 #include <numeric>
 
@@ -29,74 +30,175 @@ std::vector<int> split(int total, const std::vector<int>& weights) {
     return parts;
 }
 
-// The application's style, but with black grid lines.
-class GridStyle : public QProxyStyle {
+// Room the text of a cell keeps from the cell's left and right edges.
+constexpr int kTextMargin = 3;
+const QColor kHeadingBackground(235, 235, 235);
+
+// ---- what a screen reader is told: a table of read-only cells ----
+
+class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returned) const override {
-        if (hint == SH_Table_GridLineColor) return static_cast<int>(qRgb(0, 0, 0));
-        return QProxyStyle::styleHint(hint, option, widget, returned);
+    CellAccessible(Grid* grid, int index) : grid_(grid), index_(index) {}
+
+    bool isValid() const override { return grid_ && index_ < static_cast<int>(grid_->cells().size()); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(grid_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        return isValid() && t == QAccessible::Name ? QString(cell().text).replace('\n', ' ') : QString();
     }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid()) return {};
+        const QRect r = grid_->cellRect(cell().row, cell().col);
+        return QRect(grid_->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        if (!isValid() || !grid_->isVisible()) s.invisible = true;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override {
+        QList<QAccessibleInterface*> heads;
+        if (!isValid() || grid_->isHeading(cell().row)) return heads;
+        QAccessibleInterface* table = parent();
+        auto* t = table ? table->tableInterface() : nullptr;
+        for (int r = 0; t && grid_->isHeading(r); ++r)
+            if (QAccessibleInterface* head = t->cellAt(r, cell().col); head && !heads.contains(head)) heads << head;
+        return heads;
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return isValid() ? cell().col : -1; }
+    int rowIndex() const override { return isValid() ? cell().row : -1; }
+    int columnExtent() const override { return isValid() ? cell().colSpan : 0; }
+    int rowExtent() const override { return isValid() ? cell().rowSpan : 0; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+private:
+    const Grid::Cell& cell() const { return grid_->cells()[static_cast<std::size_t>(index_)]; }
+
+    QPointer<Grid> grid_;
+    int index_;
 };
 
-QStyle* blackGridStyle() {
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new GridStyle;
-        style->setParent(QCoreApplication::instance());
+class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit GridAccessible(Grid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+    ~GridAccessible() override {
+        for (QAccessible::Id id : cellIds_) QAccessible::deleteAccessibleInterface(id);
     }
-    return style;
+
+    int childCount() const override { return static_cast<int>(grid()->cells().size()); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount()) return nullptr;
+        if (static_cast<std::size_t>(index) >= cellIds_.size()) cellIds_.resize(static_cast<std::size_t>(index) + 1, 0);
+        QAccessible::Id& id = cellIds_[static_cast<std::size_t>(index)];
+        if (!id) id = QAccessible::registerAccessibleInterface(new CellAccessible(grid(), index));
+        return QAccessible::accessibleInterface(id);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const QAccessibleTableCellInterface* c =
+            child ? const_cast<QAccessibleInterface*>(child)->tableCellInterface() : nullptr;
+        return c ? grid()->cellIndex(c->rowIndex(), c->columnIndex()) : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint p = grid()->mapFromGlobal(QPoint(x, y));
+        for (int i = 0; i < childCount(); ++i) {
+            const Grid::Cell& c = grid()->cells()[static_cast<std::size_t>(i)];
+            if (grid()->cellRect(c.row, c.col).contains(p)) return child(i);
+        }
+        return nullptr;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override { return child(grid()->cellIndex(row, column)); }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override {
+        return grid()->rowCount() && grid()->isHeading(0) ? grid()->cellText(0, column) : QString();
+    }
+    int columnCount() const override { return grid()->columnCount(); }
+    int rowCount() const override { return grid()->rowCount(); }
+    QString rowDescription(int) const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    Grid* grid() const { return static_cast<Grid*>(widget()); }
+    mutable std::vector<QAccessible::Id> cellIds_;
+};
+
+QAccessibleInterface* accessibleGrid(const QString& className, QObject* object) {
+    if (className == QLatin1String("tk::Grid") && object && object->isWidgetType())
+        return new GridAccessible(static_cast<Grid*>(object));
+    return nullptr;
 }
 
 }  // namespace
 
-Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent) {
+Grid::Grid(QWidget* parent, const QString& name) : QWidget(parent) {
+    static const bool factory = (QAccessible::installFactory(accessibleGrid), true);
+    Q_UNUSED(factory);
     setObjectName(name);
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    horizontalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setMinimumSectionSize(1);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::ContiguousSelection);
     setFocusPolicy(Qt::ClickFocus);
-    setWordWrap(true);
-    setGridStyle(Qt::SolidLine);
-    setCornerButtonEnabled(false);
-    // The grid draws the right and bottom edge of every cell in black; the left and top edges
-    // are drawn round it (see event()), so every line is one pixel wide.
-    setFrameShape(QFrame::NoFrame);
-    setViewportMargins(1, 1, 0, 0);
-    setStyle(blackGridStyle());
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+Grid::~Grid() = default;
+
 void Grid::setTable(const data::GridTable& table, std::vector<int> columnWeights, std::vector<int> rowWeights) {
-    clearSpans();
-    clear();
-    setRowCount(table.rows);
-    setColumnCount(table.cols);
+    rows_ = std::max(0, table.rows);
+    cols_ = std::max(0, table.cols);
+    headerRows_ = table.headerRows;
+    cells_.clear();
+    cover_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_), -1);
+    for (const data::GridCell& c : table.cells) {
+        if (c.row < 0 || c.col < 0 || c.row >= rows_ || c.col >= cols_) continue;
+        const Cell cell{qs(c.text), c.row, c.col, std::clamp(c.rowSpan, 1, rows_ - c.row),
+                        std::clamp(c.colSpan, 1, cols_ - c.col)};
+        const int index = static_cast<int>(cells_.size());
+        for (int r = cell.row; r < cell.row + cell.rowSpan; ++r)
+            for (int k = cell.col; k < cell.col + cell.colSpan; ++k) cover_[static_cast<std::size_t>(r * cols_ + k)] = index;
+        cells_.push_back(cell);
+    }
     // Weights given here stand before those of the table's data; neither: equal shares.
     if (columnWeights.empty()) columnWeights.assign(table.columnWeights.begin(), table.columnWeights.end());
     if (rowWeights.empty()) rowWeights.assign(table.rowWeights.begin(), table.rowWeights.end());
-    columnWeights_ = columnWeights.size() == static_cast<std::size_t>(table.cols) ? std::move(columnWeights)
-                                                                                : std::vector<int>(table.cols, 1);
-    rowWeights_ = rowWeights.size() == static_cast<std::size_t>(table.rows) ? std::move(rowWeights)
-                                                                          : std::vector<int>(table.rows, 1);
-    QFont headingFont = font();
-    headingFont.setBold(true);
-    for (const data::GridCell& c : table.cells) {
-        auto* item = new QTableWidgetItem(qs(c.text));
-        item->setTextAlignment(Qt::AlignCenter);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        if (c.row < table.headerRows) {
-            item->setFont(headingFont);
-            item->setBackground(QColor(235, 235, 235));
-        }
-        setItem(c.row, c.col, item);
-        if (c.rowSpan > 1 || c.colSpan > 1) setSpan(c.row, c.col, c.rowSpan, c.colSpan);
-    }
+    columnWeights_ = columnWeights.size() == static_cast<std::size_t>(cols_) ? std::move(columnWeights)
+                                                                           : std::vector<int>(cols_, 1);
+    rowWeights_ = rowWeights.size() == static_cast<std::size_t>(rows_) ? std::move(rowWeights)
+                                                                       : std::vector<int>(rows_, 1);
     share();
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&reset);
+    }
 }
 
 void Grid::setPicture(const data::GridPicture& picture, std::vector<int> columnWeights, std::vector<int> rowWeights) {
@@ -105,60 +207,131 @@ void Grid::setPicture(const data::GridPicture& picture, std::vector<int> columnW
     setTable(picture.grid, std::move(columnWeights), std::move(rowWeights));
 }
 
+void Grid::setCellBackground(const QColor& colour) {
+    background_ = colour;
+    update();
+}
+
+int Grid::cellIndex(int row, int col) const {
+    if (row < 0 || col < 0 || row >= rows_ || col >= cols_) return -1;
+    return cover_[static_cast<std::size_t>(row * cols_ + col)];
+}
+
 QString Grid::cellText(int row, int col) const {
-    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount()) return {};
-    for (int r = row; r >= 0; --r)
-        for (int c = col; c >= 0; --c)
-            if (const QTableWidgetItem* it = item(r, c); it && r + rowSpan(r, c) > row && c + columnSpan(r, c) > col)
-                return it->text();
-    return {};
+    const int i = cellIndex(row, col);
+    return i < 0 ? QString() : cells_[static_cast<std::size_t>(i)].text;
 }
 
-bool Grid::event(QEvent* e) {
-    const bool done = QTableWidget::event(e);
-    if (e->type() == QEvent::Paint) {
-        QPainter p(this);
-        p.setPen(Qt::black);
-        p.drawLine(0, 0, width() - 1, 0);
-        p.drawLine(0, 0, 0, height() - 1);
+int Grid::rowSpan(int row, int col) const {
+    const int i = cellIndex(row, col);
+    return i < 0 ? 1 : cells_[static_cast<std::size_t>(i)].rowSpan;
+}
+
+int Grid::columnSpan(int row, int col) const {
+    const int i = cellIndex(row, col);
+    return i < 0 ? 1 : cells_[static_cast<std::size_t>(i)].colSpan;
+}
+
+QFont Grid::cellFont(int row) const {
+    QFont f = font();
+    if (isHeading(row)) f.setBold(true);
+    return f;
+}
+
+int Grid::columnLeft(int col) const { return col >= 0 && col < cols_ ? columnEdges_[static_cast<std::size_t>(col)] : -1; }
+int Grid::columnWidth(int col) const {
+    return col >= 0 && col < cols_ ? columnEdges_[static_cast<std::size_t>(col) + 1] - columnEdges_[static_cast<std::size_t>(col)] : 0;
+}
+int Grid::rowTop(int row) const { return row >= 0 && row < rows_ ? rowEdges_[static_cast<std::size_t>(row)] : -1; }
+int Grid::rowHeight(int row) const {
+    return row >= 0 && row < rows_ ? rowEdges_[static_cast<std::size_t>(row) + 1] - rowEdges_[static_cast<std::size_t>(row)] : 0;
+}
+
+QRect Grid::cellRect(int row, int col) const {
+    if (row < 0 || col < 0 || row >= rows_ || col >= cols_) return {};
+    int r0 = row, c0 = col, r1 = row + 1, c1 = col + 1;
+    if (const int i = cellIndex(row, col); i >= 0) {
+        const Cell& c = cells_[static_cast<std::size_t>(i)];
+        r0 = c.row, c0 = c.col, r1 = c.row + c.rowSpan, c1 = c.col + c.colSpan;
     }
-    return done;
-}
-
-void Grid::paintEvent(QPaintEvent* e) {
-    QTableWidget::paintEvent(e);
-    // With the headers hidden, the table view leaves the left pixel column of a cell merged
-    // down from the first row outside its clip, so the first row's grid line pokes a one-pixel
-    // tick into it: paint that pixel over with the cell's background.
-    if (!showGrid() || rowCount() < 2) return;
-    QPainter p(viewport());
-    const int y = rowViewportPosition(0) + rowHeight(0) - 1;
-    for (int c = 0; c < columnCount(); c += std::max(1, columnSpan(0, c))) {
-        if (rowSpan(0, c) < 2) continue;
-        const QTableWidgetItem* it = item(0, c);
-        const QBrush bg = it && it->background().style() != Qt::NoBrush ? it->background() : palette().base();
-        p.fillRect(QRect(columnViewportPosition(c), y, 1, 1), bg);
-    }
-}
-
-void Grid::updateGeometries() {
-    QTableWidget::updateGeometries();
-    // The table view sets the viewport margins to the size of its headers, hidden here, so
-    // without this the viewport would cover the pixels that the top and left edges are drawn in.
-    if (viewportMargins() != QMargins(1, 1, 0, 0)) setViewportMargins(1, 1, 0, 0);
-}
-
-void Grid::resizeEvent(QResizeEvent* e) {
-    QTableWidget::resizeEvent(e);
-    share();
+    const auto at = [](const std::vector<int>& edges, int i) { return edges[static_cast<std::size_t>(i)]; };
+    return QRect(QPoint(at(columnEdges_, c0), at(rowEdges_, r0)), QPoint(at(columnEdges_, c1) - 1, at(rowEdges_, r1) - 1));
 }
 
 void Grid::share() {
-    const QRect area = contentsRect().adjusted(1, 1, 0, 0);
-    const auto widths = split(area.width(), columnWeights_);
-    const auto heights = split(area.height(), rowWeights_);
-    for (int c = 0; c < static_cast<int>(widths.size()) && c < columnCount(); ++c) setColumnWidth(c, widths[c]);
-    for (int r = 0; r < static_cast<int>(heights.size()) && r < rowCount(); ++r) setRowHeight(r, heights[r]);
+    // The left and top lines take the first pixel column and row; the slots share the rest,
+    // each ending in its own right and bottom line.
+    const auto edges = [](int total, const std::vector<int>& weights) {
+        std::vector<int> e{1};
+        for (int part : split(total - 1, weights)) e.push_back(e.back() + part);
+        return e;
+    };
+    columnEdges_ = edges(width(), columnWeights_);
+    rowEdges_ = edges(height(), rowWeights_);
+    forgetLayouts();
+}
+
+void Grid::forgetLayouts() { layouts_.clear(); }
+
+void Grid::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    share();
+}
+
+void Grid::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange) forgetLayouts();
+}
+
+void Grid::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    const QRect dirty = e->rect();
+    // Lines are what the cells leave uncovered.
+    p.fillRect(dirty, Qt::black);
+    const QColor base = background_.isValid() ? background_ : palette().color(QPalette::Base);
+    if (rows_ == 0 || cols_ == 0) p.fillRect(rect().adjusted(1, 1, 0, 0), base);
+    const auto inside = [](const QRect& r) { return r.adjusted(0, 0, -1, -1); };
+    for (int r = 0; r < rows_; ++r)
+        for (int k = 0; k < cols_; ++k)
+            if (cellIndex(r, k) < 0) {
+                const QRect slot = inside(cellRect(r, k));
+                if (slot.intersects(dirty)) p.fillRect(slot, base);
+            }
+
+    layouts_.resize(cells_.size());
+    const QColor heading = background_.isValid() ? background_ : kHeadingBackground;
+    p.setPen(palette().color(QPalette::Text));
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        const Cell& c = cells_[i];
+        const QRect room = inside(cellRect(c.row, c.col));
+        if (!room.intersects(dirty)) continue;
+        p.fillRect(room, isHeading(c.row) ? heading : base);
+        const QRect textRect = room.adjusted(kTextMargin, 0, -kTextMargin, 0);
+        std::unique_ptr<QTextLayout>& layout = layouts_[i];
+        if (!layout) {
+            // Laid out as an item view lays out wrapped text: lines one under the other with no
+            // leading between them, each centred, the block centred in the cell.
+            layout = std::make_unique<QTextLayout>(QString(c.text).replace('\n', QChar::LineSeparator), cellFont(c.row));
+            QTextOption option(Qt::AlignCenter);
+            option.setWrapMode(QTextOption::WordWrap);
+            layout->setTextOption(option);
+            layout->beginLayout();
+            qreal y = 0;
+            for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+                line.setLineWidth(textRect.width());
+                line.setPosition(QPointF(0, y));
+                y += line.height();
+            }
+            layout->endLayout();
+        }
+        const QRect block =
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, layout->boundingRect().size().toSize(), textRect);
+        // A text longer than its cell is cut at the cell's edges, never drawn over its neighbours.
+        const bool fits = room.contains(block);
+        if (!fits) p.setClipRect(room);
+        for (int l = 0; l < layout->lineCount(); ++l) layout->lineAt(l).draw(&p, block.topLeft());
+        if (!fits) p.setClipping(false);
+    }
 }
 
 }  // namespace tk

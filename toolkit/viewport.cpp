@@ -53,8 +53,6 @@ void TableViewport::setTable(QWidget* table) {
     table_ = table;
     table->setParent(this);
     table->move(0, 0);
-    // A grid scrolls its own viewport; the wheel over it turns the bar instead.
-    if (auto* g = qobject_cast<Grid*>(table)) g->viewport()->installEventFilter(this);
     table->installEventFilter(this);
     table->show();
 }

@@ -377,16 +377,12 @@ TEST_F(DesignationWindows, NothingIsClippedOrOverlaps) {
                 EXPECT_TRUE(room.contains(needed)) << name << " is cut";
             }
             if (auto* grid = qobject_cast<tk::Grid*>(c)) {
-                for (int r = 0; r < grid->rowCount(); ++r)
-                    for (int k = 0; k < grid->columnCount(); ++k) {
-                        const QTableWidgetItem* item = grid->item(r, k);
-                        if (!item) continue;
-                        const QFont f = item->data(Qt::FontRole).isValid() ? item->font() : grid->font();
-                        const QRect room = grid->visualRect(grid->model()->index(r, k)).adjusted(3, 1, -3, -1);
-                        const QRect needed =
-                            QFontMetrics(f).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, item->text());
-                        EXPECT_TRUE(room.contains(needed)) << "cell " << r << "," << k << " is cut";
-                    }
+                for (const tk::Grid::Cell& cell : grid->cells()) {
+                    const QRect room = grid->cellRect(cell.row, cell.col).adjusted(3, 1, -3, -1);
+                    const QRect needed = QFontMetrics(grid->cellFont(cell.row))
+                                             .boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, cell.text);
+                    EXPECT_TRUE(room.contains(needed)) << "cell " << cell.row << "," << cell.col << " is cut";
+                }
             }
             for (QWidget* other : all)
                 if (other != c) {

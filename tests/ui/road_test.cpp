@@ -99,6 +99,6 @@ TEST_F(RoadTest, FromTheMainWindowToTheSizeTableOfAType5Wheel) {
     const int last = table->rowCount() - 1;
     EXPECT_EQ(table->cellText(last, 0), "600");
     EXPECT_EQ(table->cellText(last, 1), "80");
-    const int bottom = table->y() + table->rowViewportPosition(last) + table->rowHeight(last);
+    const int bottom = table->y() + table->cellRect(last, 0).bottom();
     EXPECT_LE(bottom, ui::find<QWidget>("Tip5", "Рисунок1")->height()) << "the last row is in view";
 }

@@ -117,7 +117,7 @@ TEST_F(SizeTableWindows, ScrolledTablesMoveUnderTheirStrip) {
         ASSERT_NE(headings, nullptr);
         EXPECT_EQ(headings->cellText(0, 0), "D");
         for (int col = 0; col < body->columnCount(); ++col)
-            EXPECT_EQ(headings->columnViewportPosition(col), body->columnViewportPosition(col)) << col;
+            EXPECT_EQ(headings->columnLeft(col), body->columnLeft(col)) << col;
 
         bar->setFocus();
         QTest::keyClick(bar, Qt::Key_End);
@@ -126,7 +126,7 @@ TEST_F(SizeTableWindows, ScrolledTablesMoveUnderTheirStrip) {
         EXPECT_EQ(strip->y(), tk::tw(c.stripMovedTw));
         // The last row shows whole at the bottom of the viewport.
         const int last = body->rowCount() - 1;
-        const int lastTop = body->y() + body->rowViewportPosition(last) + 1;
+        const int lastTop = body->y() + body->rowTop(last);
         EXPECT_GE(lastTop, 0);
         EXPECT_LE(lastTop + body->rowHeight(last), box->height());
         EXPECT_GT(lastTop + body->rowHeight(last), box->height() - body->rowHeight(last));

@@ -96,8 +96,7 @@ TEST_F(SootwetTest, OpensWithTheFirstStandardAnsiAndBothTablesAtTheirTop) {
     auto* grit = get<tk::Grid>("Изображение1");
     for (int column : {1, 2}) {
         QLabel* head = get<QLabel>(column == 1 ? "Метка2" : "Метка3");
-        const QPoint cell = grit->viewport()->mapTo(head->parentWidget(),
-                                                    QPoint(grit->columnViewportPosition(column), 0));
+        const QPoint cell = grit->mapTo(head->parentWidget(), QPoint(grit->columnLeft(column), 0));
         EXPECT_NEAR(head->geometry().center().x(), cell.x() + grit->columnWidth(column) / 2, 1);
         EXPECT_LE(head->geometry().bottom(), grit->parentWidget()->geometry().top());
     }
@@ -215,14 +214,14 @@ TEST_F(SootwetTest, ScrollBarsMoveTheirTablesOnChangeAndWhileDragged) {
         EXPECT_EQ(grid->y(), s.max * s.stepPx);
         EXPECT_EQ(viewport->height() - (grid->y() + grid->height()), s.bottomStripPx) << s.bar;
         const int last = grid->rowCount() - 1;
-        const int lastTop = grid->y() + grid->viewport()->y() + grid->rowViewportPosition(last);
+        const int lastTop = grid->y() + grid->rowTop(last);
         EXPECT_GE(lastTop, 0);
         EXPECT_LE(lastTop + grid->rowHeight(last), viewport->height()) << s.bar;
 
         // The wheel over the table turns the bar.
         QWheelEvent wheel(QPointF(5, 5), grid->mapToGlobal(QPointF(5, 5)), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
-        QApplication::sendEvent(grid->viewport(), &wheel);
+        QApplication::sendEvent(grid, &wheel);
         EXPECT_LT(bar->value(), s.max) << s.bar;
 
         // The top end.

@@ -1,8 +1,10 @@
 // The toolkit layer on real widgets: registry, lists with their Click, the key filter, sizes.
+#include <QAccessible>
 #include <QLineEdit>
 #include <QSignalSpy>
 
 #include "toolkit/baked_pictures.h"
+#include "toolkit/grid.h"
 #include "toolkit/lists.h"
 #include "toolkit/registry.h"
 #include "toolkit/style.h"
@@ -370,4 +372,84 @@ TEST(Style, GroupBoxFrameIsTheBaseStylesFrame) {
         box.setStyle(ours.get());
         EXPECT_EQ(box.grab().toImage(), expected) << title.toStdString();
     }
+}
+
+// A small table with what a grid meets: a heading row, a cell merged over two rows and two
+// columns, an empty slot, and a cell whose text needs two lines.
+namespace grid_fixture {
+constexpr data::GridCell kCells[] = {
+    {"D", 0, 0}, {"H", 0, 1}, {"T", 0, 2},
+    {"merged", 1, 0, 2, 2}, {"один два три четыре", 1, 2},
+};
+constexpr data::GridTable kTable{kCells, 3, 3, 1};
+}  // namespace grid_fixture
+
+TEST(Grid, MergedCellsEmptySlotsAndLinesAreWhereTheTableSays) {
+    tk::Grid grid;
+    grid.setFont(tk::sansSerif(8.25, false));
+    grid.resize(91, 61);  // 30 pixels a slot, and the left and top lines
+    grid.setTable(grid_fixture::kTable);
+    EXPECT_EQ(grid.cellText(2, 1), "merged");
+    EXPECT_EQ(grid.rowSpan(2, 1), 2);
+    EXPECT_EQ(grid.columnSpan(1, 1), 2);
+    EXPECT_EQ(grid.cellText(2, 2), "");
+    EXPECT_EQ(grid.cellText(3, 0), "");
+    EXPECT_EQ(grid.cellRect(2, 1), QRect(1, 21, 60, 40));
+    EXPECT_EQ(grid.cellRect(2, 2), QRect(61, 41, 30, 20));
+    EXPECT_TRUE(grid.cellFont(0).bold());
+    EXPECT_FALSE(grid.cellFont(1).bold());
+
+    const QImage shot = grid.grab().toImage();
+    const auto at = [&](int x, int y) { return shot.pixelColor(x, y); };
+    for (const QPoint line : {QPoint(0, 30), QPoint(45, 0), QPoint(90, 30), QPoint(45, 60), QPoint(30, 20), QPoint(60, 50),
+                              QPoint(75, 40)})
+        EXPECT_EQ(at(line.x(), line.y()), QColor(Qt::black)) << line.x() << "," << line.y();
+    // No line crosses the merged cell, not even a pixel where its inner lines would meet its edge;
+    // the text of the narrow cell stays in its cell.
+    for (const QPoint inside : {QPoint(30, 23), QPoint(30, 58), QPoint(3, 40), QPoint(58, 40), QPoint(30, 21)})
+        EXPECT_EQ(at(inside.x(), inside.y()), QColor(Qt::white)) << inside.x() << "," << inside.y();
+    EXPECT_EQ(at(2, 2), QColor(235, 235, 235));  // heading
+    EXPECT_EQ(at(75, 50), QColor(Qt::white));    // empty slot
+
+    grid.setCellBackground(QColor(255, 255, 200));
+    const QImage coloured = grid.grab().toImage();
+    EXPECT_EQ(coloured.pixelColor(2, 2), QColor(255, 255, 200));
+    EXPECT_EQ(coloured.pixelColor(30, 23), QColor(255, 255, 200));
+}
+
+TEST(Grid, AScreenReaderMeetsATableOfCells) {
+    QWidget window;
+    auto* grid = new tk::Grid(&window, "Сетка");
+    grid->resize(91, 61);
+    grid->setTable(grid_fixture::kTable);
+    window.show();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    ASSERT_TRUE(table && table->tableInterface());
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->childCount(), 5);
+    QAccessibleTableInterface* t = table->tableInterface();
+    EXPECT_EQ(t->rowCount(), 3);
+    EXPECT_EQ(t->columnCount(), 3);
+    QAccessibleInterface* merged = t->cellAt(2, 1);
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(merged->text(QAccessible::Name), "merged");
+    EXPECT_EQ(merged->role(), QAccessible::Cell);
+    EXPECT_EQ(merged, t->cellAt(1, 0));
+    EXPECT_EQ(table->indexOfChild(merged), 3);
+    ASSERT_NE(merged->tableCellInterface(), nullptr);
+    EXPECT_EQ(merged->tableCellInterface()->rowExtent(), 2);
+    EXPECT_EQ(merged->tableCellInterface()->columnExtent(), 2);
+    const auto heads = merged->tableCellInterface()->columnHeaderCells();
+    ASSERT_EQ(heads.size(), 1);
+    EXPECT_EQ(heads[0]->text(QAccessible::Name), "D");
+    EXPECT_EQ(t->cellAt(2, 2), nullptr);  // the empty slot
+    EXPECT_EQ(table->childAt(grid->mapToGlobal(QPoint(75, 30)).x(), grid->mapToGlobal(QPoint(75, 30)).y())
+                  ->text(QAccessible::Name),
+              "один два три четыре");
+    // A new table is read afresh; cells beyond it are gone.
+    constexpr data::GridCell kOne[] = {{"1", 0, 0}};
+    grid->setTable({kOne, 1, 1});
+    EXPECT_EQ(table->childCount(), 1);
+    EXPECT_EQ(t->cellAt(0, 0)->text(QAccessible::Name), "1");
+    EXPECT_FALSE(merged->isValid());
 }

@@ -107,8 +107,8 @@ TEST_F(TipAwTest, TableFollowsTheBarWhileDraggingAndOnRelease) {
     bar->setValue(10);
     EXPECT_EQ(table->y(), tk::tw(-8750));
     // The last row has come into the box.
-    EXPECT_LE(table->y() + table->rowViewportPosition(46) + table->rowHeight(46), box->height() + 1);
-    EXPECT_GE(table->y() + table->rowViewportPosition(46), 0);
+    EXPECT_LE(table->y() + table->cellRect(46, 0).bottom(), box->height() + 1);
+    EXPECT_GE(table->y() + table->rowTop(46), 0);
 }
 
 // ---- Tochn_gol ----
