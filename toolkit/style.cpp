@@ -1,5 +1,6 @@
 #include "style.h"
 
+#include <QCache>
 #include <QGroupBox>
 #include <QIconEngine>
 #include <QPainter>
@@ -48,6 +49,54 @@ private:
     bool made_ = false;
 };
 
+// Faces that the base style draws into an image of their own and then copies onto the control
+// (drop-downs, push buttons), kept for the next control that looks the same. The base style's
+// own store of them is keyed by the identity of each control's palette, which is new for every
+// control of every window, so it only grew (it is off); this one is keyed by the colours the
+// face is drawn from and holds at most a megabyte, the least used going first.
+class FaceCache {
+public:
+    // The face for the key, drawing it with `draw` (into a transparent image of the face's
+    // size at the device's pixel ratio, the face at 0,0) when it is not kept.
+    template <class Draw>
+    void paint(QPainter* p, const QStyleOption& option, QByteArray key, Draw draw) {
+        const qreal ratio = p->device()->devicePixelRatio();
+        const QSize size = option.rect.size();
+        key.append(reinterpret_cast<const char*>(&ratio), sizeof ratio);
+        const int frame[] = {size.width(), size.height(), static_cast<int>(option.state), option.direction,
+                             option.palette.currentColorGroup()};
+        key.append(reinterpret_cast<const char*>(frame), sizeof frame);
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const QRgb c = option.palette.color(static_cast<QPalette::ColorRole>(role)).rgba();
+            key.append(reinterpret_cast<const char*>(&c), sizeof c);
+        }
+        if (const QPixmap* kept = faces_.object(key)) {
+            p->drawPixmap(option.rect.topLeft(), *kept);
+            return;
+        }
+        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(0);
+        {
+            QPainter face(&image);
+            draw(&face);
+        }
+        auto* pixmap = new QPixmap(QPixmap::fromImage(std::move(image)));
+        p->drawPixmap(option.rect.topLeft(), *pixmap);
+        faces_.insert(key, pixmap, std::max<qsizetype>(1, pixmap->width() * pixmap->height() * 4 / 1024));
+    }
+
+private:
+    QCache<QByteArray, QPixmap> faces_{1024};  // kilobytes
+};
+
+// Whether the base style would draw through an image with this painter (it does not when the
+// painter rotates or shears).
+bool plainTransform(const QPainter* p) {
+    return (p->deviceTransform().type() | p->worldTransform().type()) <= QTransform::TxTranslate ||
+           p->deviceTransform().type() == QTransform::TxScale;
+}
+
 class Style : public QProxyStyle {
 public:
     Style() : QProxyStyle(QStyleFactory::create("Fusion")) {}
@@ -63,7 +112,39 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,
                        const QWidget* widget) const override {
         if (element == PE_FrameGroupBox && drawGroupBoxFrame(*option, *p, widget)) return;
+        if (element == PE_PanelButtonCommand && !option->rect.isEmpty() && plainTransform(p)) {
+            const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+            const int features = button ? static_cast<int>(button->features) : -1;
+            QByteArray key("button");
+            key.append(reinterpret_cast<const char*>(&features), sizeof features);
+            faces_.paint(p, *option, key, [&](QPainter* face) {
+                QStyleOptionButton copy;
+                if (button) copy = *button;
+                else copy.QStyleOption::operator=(*option);
+                copy.rect = QRect(QPoint(), option->rect.size());
+                QProxyStyle::drawPrimitive(element, &copy, face, widget);
+            });
+            return;
+        }
         QProxyStyle::drawPrimitive(element, option, p, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* p,
+                            const QWidget* widget) const override {
+        const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        if (control != CC_ComboBox || !combo || option->rect.isEmpty()) {
+            QProxyStyle::drawComplexControl(control, option, p, widget);
+            return;
+        }
+        const int parts[] = {static_cast<int>(combo->subControls), static_cast<int>(combo->activeSubControls),
+                             combo->editable, combo->frame};
+        QByteArray key("combo");
+        key.append(reinterpret_cast<const char*>(parts), sizeof parts);
+        faces_.paint(p, *option, key, [&](QPainter* face) {
+            QStyleOptionComboBox copy = *combo;
+            copy.rect = QRect(QPoint(), option->rect.size());
+            QProxyStyle::drawComplexControl(control, &copy, face, widget);
+        });
     }
 
 private:
@@ -79,6 +160,8 @@ private:
         qDrawBorderPixmap(&p, option.rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), image);
         return true;
     }
+
+    mutable FaceCache faces_;
 };
 
 }  // namespace

@@ -14,7 +14,9 @@
 
 #include <QClipboard>
 #include <QDirIterator>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleFactory>
 #include <memory>
@@ -372,6 +374,44 @@ TEST(Style, GroupBoxFrameIsTheBaseStylesFrame) {
         box.setStyle(ours.get());
         EXPECT_EQ(box.grab().toImage(), expected) << title.toStdString();
     }
+}
+
+// Faces kept by the style are the base style's pixels, and a face is never taken for a control
+// that differs from it only in colour, state or size.
+TEST(Style, KeptFacesOfDropDownsAndButtonsAreTheBaseStylesFaces) {
+    std::unique_ptr<QStyle> ours(tk::createStyle()), base(QStyleFactory::create("Fusion"));
+    QWidget window;
+    auto* combo = new QComboBox(&window);
+    combo->addItems({"1", "2"});
+    auto* button = new QPushButton("Выход", &window);
+    button->move(0, 40);
+    window.resize(200, 80);
+    const auto grabs = [&](QStyle* style) {
+        QImage shots[2];
+        for (QImage& shot : shots) {  // the second is drawn from what the first kept
+            combo->setStyle(style);
+            button->setStyle(style);
+            shot = window.grab().toImage();
+        }
+        return std::pair{shots[0], shots[1]};
+    };
+    for (const QColor colour : {QColor(Qt::white), QColor(255, 255, 192), QColor(192, 255, 255)})
+        for (const bool editable : {true, false})
+            for (const bool enabled : {true, false})
+                for (const int width : {120, 121}) {
+                    SCOPED_TRACE(colour.name().toStdString() + (editable ? " editable" : "") + (enabled ? "" : " disabled") +
+                                 " " + std::to_string(width));
+                    combo->setEditable(editable);
+                    combo->setEnabled(enabled);
+                    combo->resize(width, 24);
+                    button->resize(width, 24);
+                    tk::setBackground(combo, colour);
+                    tk::setBackground(button, colour);
+                    const QImage expected = grabs(base.get()).first;
+                    const auto [first, again] = grabs(ours.get());
+                    EXPECT_EQ(first, expected);
+                    EXPECT_EQ(again, expected);
+                }
 }
 
 // A small table with what a grid meets: a heading row, a cell merged over two rows and two
