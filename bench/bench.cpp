@@ -8,6 +8,7 @@
 //   shl_bench open W     (internal) the bare window, then window W alone in openMeasured (for a profiler)
 //   shl_bench again W    (internal) as open, but W is built, shown and deleted once before the measured opening
 //   shl_bench all        (internal) Swod, then every registered window open at once: "shown <resident bytes>"
+//   shl_bench first W    (internal) Swod as the program starts, then W built and shown: "opened <ms>"
 // With valgrind installed it also counts the instructions of the start-up of both under callgrind.
 // The baseline process is shl_bench_bare, which links Qt alone.
 #include <QApplication>
@@ -47,6 +48,15 @@ int child(int argc, char** argv) {
     QWidget* w = mode == "bare" || mode == "open" || mode == "again" ? bareWindow() : static_cast<QWidget*>(tk::show("Swod"));
     if (!w) return 1;
     showAndPaint(w);
+    if (mode == "first" && argc > 2) {  // what a user waits for on opening a window the first time
+        QElapsedTimer t;
+        t.start();
+        openMeasured(QString::fromLocal8Bit(argv[2]));
+        std::printf("opened %.3f\n", t.nsecsElapsed() / 1e6);
+        std::fflush(stdout);
+        deleteWindows();
+        return 0;
+    }
     if (mode == "again" && argc > 2) {  // a first build and show that is not counted, then the measured one
         if (QWidget* first = tk::show(QString::fromLocal8Bit(argv[2]))) {
             showAndPaint(first);
@@ -168,21 +178,27 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     prepareApplication();
     setInstanceKey(QString("shlifariy-bench-%1").arg(QCoreApplication::applicationPid()));
-    std::vector<double> bareOpen;
-    for (int i = 0; i < 15; ++i) {
-        QElapsedTimer t;
-        t.start();
+    {  // fonts and styles loaded, as before any window opens in the program
         QWidget* w = bareWindow();
         showAndPaint(w);
-        bareOpen.push_back(t.nsecsElapsed() / 1e6);
         delete w;
     }
-    const double base = median(bareOpen);
     const double bareStart = median(bareTimes);
-    std::printf("first build and show of each window, against a bare start-up of %.1f ms (goal <= 0.25):\n", bareStart);
-    (void)base;
+    std::printf("first build and show of each window in a program just started (median of 5 starts), against a bare "
+                "start-up of %.1f ms (goal <= 0.25):\n",
+                bareStart);
     for (const QString& name : tk::Registry::instance().names()) {
-        std::vector<double> times;
+        // The first opening, in a program just started with Swod shown, as a user meets it; the
+        // median of several started programs, since one opening is over in a few milliseconds.
+        std::vector<double> first;
+        for (int i = 0; i < 5; ++i) {
+            QProcess p;
+            p.start(self, {"first", name});
+            p.waitForFinished(30000);
+            const QString line = QString::fromLatin1(p.readAllStandardOutput()).section('\n', 0, 0).trimmed();
+            if (line.startsWith("opened ")) first.push_back(line.section(' ', 1, 1).toDouble());
+        }
+        std::vector<double> times;  // opened again and again in this process
         for (int i = 0; i < 9; ++i) {
             QElapsedTimer t;
             t.start();
@@ -193,10 +209,11 @@ int main(int argc, char** argv) {
             delete w;
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        const double fraction = times.empty() ? 0 : times.front() / bareStart;  // the first build is the one a user waits for
-        missed = missed || fraction > 0.25;
-        std::printf("  %-14s first %7.2f ms (%.2f of a bare start)  again %7.2f ms %s\n", qPrintable(name + ":"),
-                    times.empty() ? 0 : times.front(), fraction, median(times), fraction > 0.25 ? "MISSED" : "");
+        const double firstMs = median(first);
+        const double fraction = firstMs / bareStart;
+        missed = missed || fraction > 0.25 || first.empty();
+        std::printf("  %-14s first %7.2f ms (%.2f of a bare start)  again %7.2f ms %s\n", qPrintable(name + ":"), firstMs,
+                    fraction, median(times), fraction > 0.25 || first.empty() ? "MISSED" : "");
     }
     deleteWindows();
     return missed ? 1 : 0;
