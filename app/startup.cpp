@@ -115,12 +115,11 @@ void registerWindows() {
 
 void prepareApplication() {
     QApplication::setStyle(tk::createStyle());
-    // The style would cache the frames it draws under the palette of each control; every window
-    // built afresh brings new palettes, and small frames cost the cache nothing against its byte
-    // limit (a pixmap under a kilobyte counts as none), so the cache grew with every window opened
-    // (2-5 KB each, found by the open/close cycles) and no limit bounded it. Drawing them directly
-    // gives the same pixels; the one image the style would decode again for every frame it
-    // draws, the group box frame, the program's style keeps (toolkit/style).
+    // The base style caches the faces it draws under the identity of each control's palette,
+    // which is new for every control of every window built afresh: it would fill up with faces
+    // never drawn again and never find one for the next control. Off; the program's style keeps
+    // the faces worth keeping by their colours instead (toolkit/style), and the one image the
+    // base style would decode again for every frame, the group box frame, from the build.
     QPixmapCache::setCacheLimit(0);
     QApplication::setDesktopFileName("ru.shlifariy.Shlifariy");
     tk::installFontSubstitutes();

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <algorithm>
+#include <cmath>
 #include <bit>
 #include <cstdint>
 
@@ -286,7 +287,24 @@ void ProductWindow::buildFrame(const ExampleFrameDesign& f) {
             px += QFontMetrics(font).horizontalAdvance(qs(el.text)) + 2 * kElementPaddingPx;
         return px;
     };
-    while (rowWidth(rowFont) > roomPx && rowFont.pointSizeF() > 9) rowFont.setPointSizeF(rowFont.pointSizeF() - 0.75);
+    // The largest of 12, 11.25, 10.5, 9.75 and 9 points at which the row fits, or 9. Every size
+    // measured loads a font of its own, so the search starts where the width at 12 points, which
+    // grows with the size almost in proportion, says the row fits, and measures the sizes next to
+    // that one only.
+    if (const int full = rowWidth(rowFont); full > roomPx) {
+        const auto sized = [&](int steps) {
+            QFont f = rowFont;
+            f.setPointSizeF(12 - 0.75 * steps);
+            return f;
+        };
+        const auto fits = [&](int steps) { return rowWidth(sized(steps)) <= roomPx; };
+        int steps = std::clamp(static_cast<int>(std::ceil((12.0 - 12.0 * roomPx / full) / 0.75 - 1e-9)), 1, 4);
+        if (fits(steps))
+            while (steps > 1 && fits(steps - 1)) --steps;
+        else
+            while (steps < 4 && !fits(steps)) ++steps;
+        rowFont = sized(steps);
+    }
     const QFontMetrics rowMetrics(rowFont);
     std::vector<designation::Element> elements;
     int rowTw = 0;
