@@ -9,6 +9,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <algorithm>
+#include <cmath>
 #include <qdrawutil.h>
 
 #include "toolkit/baked_pictures.h"
@@ -19,6 +20,8 @@ namespace {
 
 const QString kGroupBoxImage = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
 constexpr int kGroupBoxTopMargin = 3;
+// Logical width of the rounded end of a button or drop-down face, its inner lines included.
+constexpr int kButtonEnd = 6;
 
 // A standard icon of a style, asked of the style only when something is drawn with it.
 class DeferredStandardIcon : public QIconEngine {
@@ -57,37 +60,85 @@ private:
 class FaceCache {
 public:
     // The face for the key, drawing it with `draw` (into a transparent image of the face's
-    // size at the device's pixel ratio, the face at 0,0) when it is not kept.
+    // size at the device's pixel ratio, the face at 0,0) when it is not kept. A face whose
+    // middle is the same column over and over (a button, a drop-down) is made for another width
+    // from one kept at the same height by repeating that column, when the screen scale is whole:
+    // `left` and `right` are the logical widths of its ends, which do not change with the width.
     template <class Draw>
-    void paint(QPainter* p, const QStyleOption& option, QByteArray key, Draw draw) {
+    void paint(QPainter* p, const QStyleOption& option, QByteArray key, int left, int right, Draw draw) {
         const qreal ratio = p->device()->devicePixelRatio();
         const QSize size = option.rect.size();
         key.append(reinterpret_cast<const char*>(&ratio), sizeof ratio);
-        const int frame[] = {size.width(), size.height(), static_cast<int>(option.state), option.direction,
-                             option.palette.currentColorGroup()};
+        const int frame[] = {size.height(), static_cast<int>(option.state), option.direction,
+                             option.palette.currentColorGroup(), left, right};
         key.append(reinterpret_cast<const char*>(frame), sizeof frame);
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             const QRgb c = option.palette.color(static_cast<QPalette::ColorRole>(role)).rgba();
             key.append(reinterpret_cast<const char*>(&c), sizeof c);
         }
+        const QByteArray anyWidth = key;
+        const int width = size.width();
+        key.append(reinterpret_cast<const char*>(&width), sizeof width);
         if (const QPixmap* kept = faces_.object(key)) {
             p->drawPixmap(option.rect.topLeft(), *kept);
             return;
         }
-        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(0);
-        {
-            QPainter face(&image);
-            draw(&face);
+        const bool whole = ratio == std::floor(ratio);
+        const int ends = static_cast<int>((left + right) * ratio);
+        QImage image;
+        bool stretchable = false;
+        if (const QPixmap* source = whole ? stretchable_.object(anyWidth) : nullptr;
+            source && size.width() * ratio > ends) {
+            image = widened(source->toImage(), static_cast<int>(size.width() * ratio), static_cast<int>(left * ratio),
+                            static_cast<int>(right * ratio));
+        } else {
+            image = QImage(size * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(0);
+            {
+                QPainter face(&image);
+                draw(&face);
+            }
+            stretchable =
+                whole && middleIsOneColumn(image, static_cast<int>(left * ratio), static_cast<int>(right * ratio));
         }
+        const qsizetype bytes = cost(image);
         auto* pixmap = new QPixmap(QPixmap::fromImage(std::move(image)));
         p->drawPixmap(option.rect.topLeft(), *pixmap);
-        faces_.insert(key, pixmap, std::max<qsizetype>(1, pixmap->width() * pixmap->height() * 4 / 1024));
+        if (stretchable) stretchable_.insert(anyWidth, new QPixmap(*pixmap), bytes);  // shares the pixels
+        faces_.insert(key, pixmap, bytes);
     }
 
 private:
-    QCache<QByteArray, QPixmap> faces_{1024};  // kilobytes
+    static qsizetype cost(const QImage& image) { return std::max<qsizetype>(1, image.sizeInBytes() / 1024); }
+
+    // Whether every column between the ends is the first one after the left end.
+    static bool middleIsOneColumn(const QImage& image, int left, int right) {
+        if (image.width() - left - right < 1) return false;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = left + 1; x < image.width() - right; ++x)
+                if (line[x] != line[left]) return false;
+        }
+        return true;
+    }
+
+    // `source` made `width` device pixels wide: its ends as they are, its middle column repeated.
+    static QImage widened(const QImage& source, int width, int left, int right) {
+        QImage image(width, source.height(), source.format());
+        image.setDevicePixelRatio(source.devicePixelRatio());
+        for (int y = 0; y < source.height(); ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+            auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+            std::copy(from, from + left, to);
+            std::fill(to + left, to + width - right, from[left]);
+            std::copy(from + source.width() - right, from + source.width(), to + width - right);
+        }
+        return image;
+    }
+
+    QCache<QByteArray, QPixmap> faces_{1024};        // kilobytes
+    QCache<QByteArray, QPixmap> stretchable_{256};   // one face of each kind whose middle repeats
 };
 
 // Whether the base style would draw through an image with this painter (it does not when the
@@ -117,7 +168,7 @@ public:
             const int features = button ? static_cast<int>(button->features) : -1;
             QByteArray key("button");
             key.append(reinterpret_cast<const char*>(&features), sizeof features);
-            faces_.paint(p, *option, key, [&](QPainter* face) {
+            faces_.paint(p, *option, key, kButtonEnd, kButtonEnd, [&](QPainter* face) {
                 QStyleOptionButton copy;
                 if (button) copy = *button;
                 else copy.QStyleOption::operator=(*option);
@@ -140,7 +191,10 @@ public:
                              combo->editable, combo->frame};
         QByteArray key("combo");
         key.append(reinterpret_cast<const char*>(parts), sizeof parts);
-        faces_.paint(p, *option, key, [&](QPainter* face) {
+        // The arrow's end: from a little left of the arrow button to the right edge.
+        const QRect arrow = QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget);
+        const int arrowEnd = option->rect.right() - arrow.left() + 1 + kButtonEnd;
+        faces_.paint(p, *option, key, kButtonEnd, arrowEnd, [&](QPainter* face) {
             QStyleOptionComboBox copy = *combo;
             copy.rect = QRect(QPoint(), option->rect.size());
             QProxyStyle::drawComplexControl(control, &copy, face, widget);

@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
+#include <QStyleOption>
 #include <functional>
 
 namespace {
@@ -398,7 +400,7 @@ TEST(Style, KeptFacesOfDropDownsAndButtonsAreTheBaseStylesFaces) {
     for (const QColor colour : {QColor(Qt::white), QColor(255, 255, 192), QColor(192, 255, 255)})
         for (const bool editable : {true, false})
             for (const bool enabled : {true, false})
-                for (const int width : {120, 121}) {
+                for (const int width : {120, 121, 61, 200}) {  // the later ones widened from the first
                     SCOPED_TRACE(colour.name().toStdString() + (editable ? " editable" : "") + (enabled ? "" : " disabled") +
                                  " " + std::to_string(width));
                     combo->setEditable(editable);
@@ -412,6 +414,29 @@ TEST(Style, KeptFacesOfDropDownsAndButtonsAreTheBaseStylesFaces) {
                     EXPECT_EQ(first, expected);
                     EXPECT_EQ(again, expected);
                 }
+
+    // On a screen of twice the density, drawn straight into images.
+    for (const int width : {90, 91, 150}) {
+        QStyleOptionComboBox face;
+        face.initFrom(combo);
+        face.editable = true;
+        face.subControls = QStyle::SC_All;
+        face.rect = QRect(0, 0, width, 24);
+        QStyleOptionButton panel;
+        panel.initFrom(button);
+        panel.rect = face.rect;
+        const auto drawn = [&](QStyle* style) {
+            QImage image(QSize(width, 48) * 2, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(2);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            style->drawComplexControl(QStyle::CC_ComboBox, &face, &p, combo);
+            p.translate(0, 24);
+            style->drawPrimitive(QStyle::PE_PanelButtonCommand, &panel, &p, button);
+            return image;
+        };
+        EXPECT_EQ(drawn(ours.get()), drawn(base.get())) << width;
+    }
 }
 
 // A small table with what a grid meets: a heading row, a cell merged over two rows and two
