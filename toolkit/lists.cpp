@@ -1,8 +1,39 @@
 #include "lists.h"
 
+#include <QChildEvent>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace tk {
+
+namespace {
+
+// The drop-downs complete nothing: a choice is made from the list only. Qt gives the line edit
+// of an editable drop-down a completer of its own (a model, its filter and their connections,
+// most of the cost of making a drop-down) unless the line edit already has one; this one is lent
+// to the new line edit for that moment and taken back before the drop-down is used.
+class CompleterLender : public QObject {
+public:
+    static CompleterLender& instance() {
+        static auto* lender = new CompleterLender(QCoreApplication::instance());
+        return *lender;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        // The line edit is whole once the drop-down gives it its palette, before it asks for a completer.
+        if (e->type() == QEvent::PaletteChange)
+            if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && !edit->completer()) edit->setCompleter(completer_);
+        return false;
+    }
+
+private:
+    explicit CompleterLender(QObject* parent) : QObject(parent), completer_(new QCompleter(this)) {}
+    QCompleter* completer_;
+};
+
+}  // namespace
 
 ListBox::ListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
     setObjectName(name);
@@ -52,7 +83,10 @@ bool ListBox::setText(const QString& text) {
 
 ComboBox::ComboBox(QWidget* parent, const QString& name) : QComboBox(parent) {
     setObjectName(name);
+    lending_ = true;
     setEditable(true);
+    lending_ = false;
+    for (QObject* child : children()) child->removeEventFilter(&CompleterLender::instance());
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setMaxVisibleItems(8);
@@ -60,6 +94,11 @@ ComboBox::ComboBox(QWidget* parent, const QString& name) : QComboBox(parent) {
     // here only a choice from the list selects, so that step is cut off.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     connect(this, &QComboBox::activated, this, [this](int) { emit clicked(); });
+}
+
+void ComboBox::childEvent(QChildEvent* e) {
+    if (lending_ && e->added()) e->child()->installEventFilter(&CompleterLender::instance());
+    QComboBox::childEvent(e);
 }
 
 void ComboBox::addItems(const std::vector<std::string_view>& entries) {

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QDirIterator>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -147,6 +148,9 @@ TEST(ListBox, FocusChoosesNothing) {
 
 TEST(ComboBox, AssigningTextRaisesNothingSelectingRaisesClick) {
     tk::ComboBox combo(nullptr, "Комбо1");
+    // Typing completes nothing: the completer lent while the line edit was made went back.
+    ASSERT_NE(combo.lineEdit(), nullptr);
+    EXPECT_EQ(combo.lineEdit()->completer(), nullptr);
     combo.addItems({"Абразив", "Бакелит", "Гранат"});
     tk::installFiltr(&combo);
     combo.show();
