@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFontDatabase>
+#include <QHash>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMenu>
@@ -43,8 +45,31 @@ void installFontSubstitutes() {
     QFont::insertSubstitution("Times New Roman", "Liberation Serif");
 }
 
+namespace {
+
+// The family asked for when `family` is not installed: the face that stands in for it. Every
+// name standing for the same face then shares one loaded font and one list of fallback faces
+// (the font system loads and looks up each name of its own, the names' faces being the same).
+QString installedFamily(const QString& family) {
+    static QHash<QString, QString> resolved;
+    if (const auto it = resolved.constFind(family); it != resolved.constEnd()) return *it;
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains(family, Qt::CaseInsensitive)) {
+        resolved.insert(family, family);
+        return family;
+    }
+    for (const QString& substitute : QFont::substitutes(family))
+        if (installed.contains(substitute, Qt::CaseInsensitive)) {
+            resolved.insert(family, substitute);
+            return substitute;
+        }
+    return family;  // nothing stands in for it (yet): the font system finds the nearest face
+}
+
+}  // namespace
+
 QFont font(const QString& family, double points, bool bold, bool underline) {
-    QFont f(family);
+    QFont f(installedFamily(family));
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setUnderline(underline);

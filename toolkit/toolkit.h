@@ -43,7 +43,8 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, const Q
               Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
 
 // Font of a design: family as the design names it ("MS Sans Serif", "Arial", "Times New Roman"),
-// size in points. The families are mapped onto metric-compatible fonts by installFontSubstitutes().
+// size in points. A family that is not installed is asked for by the name of the metric-compatible
+// face that installFontSubstitutes() maps it onto.
 QFont font(const QString& family, double points, bool bold = true, bool underline = false);
 QFont sansSerif(double points = 8.25, bool bold = true);
 void installFontSubstitutes();

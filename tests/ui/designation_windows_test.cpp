@@ -191,12 +191,12 @@ TEST_F(DesignationWindows, TheRowReadsAsTheDesignation) {
         auto* heading = ui::find<QLabel>(c.window, "Метка1");
         EXPECT_EQ(heading->text(), c.heading);
         EXPECT_TRUE(heading->font().bold() && heading->font().underline());
-        EXPECT_EQ(heading->font().family(), "Times New Roman");
+        EXPECT_EQ(heading->font().family(), tk::font("Times New Roman", 14.25).family());
 
         // The element boxes: Arial 12 pt bold on one line 360 twips high, side by side without gaps.
         std::vector<QLabel*> row;
         for (QLabel* l : w->findChildren<QLabel*>())
-            if (l->font().family() == "Arial" && l->font().pointSizeF() == 12) row.push_back(l);
+            if (l->font().family() == tk::font("Arial", 12).family() && l->font().pointSizeF() == 12) row.push_back(l);
         std::sort(row.begin(), row.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
         QStringList captions;
         for (std::size_t i = 0; i < row.size(); ++i) {
