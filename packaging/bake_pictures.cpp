@@ -1,5 +1,6 @@
 // Renders, when the program is built, every vector picture its windows show at the screen
-// scales desktops commonly use, so that the program loads them instead of rendering them:
+// scales desktops commonly use, and keeps every face of a control the style draws (drop-downs,
+// buttons), so that the program loads them instead of drawing them:
 //
 //   bake_pictures <output dir> <scale>...
 //
@@ -39,19 +40,28 @@ void paintEveryChoice(QWidget* w) {
 
 // Writes the image in the stored form where the program will look for it (`name` is its
 // resource path); false when it cannot be written.
-bool store(const QString& out, const QString& name, const QImage& image) {
+bool store(const QString& out, const QString& name, const QByteArray& stored) {
     const QString file = out + "/" + name.mid(2);
     QDir().mkpath(QFileInfo(file).path());
     QFile f(file);
-    return !image.isNull() && f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(tk::encodeRuns(image)) >= 0;
+    return !stored.isEmpty() && f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(stored) == stored.size();
+}
+
+bool store(const QString& out, const QString& name, const QImage& image) {
+    return !image.isNull() && store(out, name, tk::encodeRuns(image));
 }
 
 int bakeOneScale(int argc, char** argv, const QString& out) {
     QApplication app(argc, argv);
     prepareApplication();
     setInstanceKey(QString("shlifariy-bake-%1").arg(QCoreApplication::applicationPid()));
+    tk::recordFaces(true);
     for (const QString& name : tk::Registry::instance().names()) {
-        if (QWidget* w = tk::show(name)) paintEveryChoice(w);
+        if (QWidget* w = tk::show(name)) {
+            w->grab();                          // as first drawn, before the window is active
+            QCoreApplication::processEvents();  // active, its first control focused
+            paintEveryChoice(w);
+        }
         for (QWidget* other : QApplication::topLevelWidgets())
             if (other->isVisible()) other->grab();  // windows a choice opened
         deleteWindows();
@@ -59,6 +69,9 @@ int bakeOneScale(int argc, char** argv, const QString& out) {
     int failed = 0;
     tk::forEachRenderedPicture([&](const QString& path, QSize box, double angle, const QImage& image) {
         if (!store(out, tk::bakedPicturePath(path, box, angle), image)) ++failed;
+    });
+    tk::forEachRecordedFace([&](const QByteArray& key, const QImage& face) {
+        if (face.isNull() || !store(out, tk::bakedFacePath(key), tk::encodeFace(key, face))) ++failed;
     });
     return failed ? 1 : 0;
 }

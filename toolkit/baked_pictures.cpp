@@ -99,6 +99,29 @@ QImage bakedPicture(const QString& path, QSize box, double angle) {
     return image.size() == box ? image : QImage();
 }
 
+QString bakedFacePath(QByteArrayView key) {
+    return QStringLiteral(":/baked/faces/%1.argb").arg(qHash(key, 0), 16, 16, QLatin1Char('0'));
+}
+
+QByteArray encodeFace(QByteArrayView key, const QImage& image) {
+    QByteArray out;
+    put(out, static_cast<quint32>(key.size()));
+    out.append(key.data(), key.size());
+    return out + encodeRuns(image);
+}
+
+QImage bakedFace(QByteArrayView key) {
+    const QResource resource(bakedFacePath(key));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return {};
+    const QByteArrayView stored(reinterpret_cast<const char*>(resource.data()), resource.size());
+    const qsizetype head = static_cast<qsizetype>(sizeof(quint32)) + key.size();
+    if (stored.size() < head) return {};
+    const quint32 length = qFromLittleEndian<quint32>(stored.data());
+    // Another key of the same hash, or a store of another form, is not this face.
+    if (length != static_cast<quint32>(key.size()) || stored.sliced(sizeof(quint32), key.size()) != key) return {};
+    return decodeRuns(stored.sliced(head));
+}
+
 QString bakedImagePath(const QString& path) { return path.startsWith(":/") ? ":/baked/" + path.mid(2) + ".argb" : QString(); }
 
 QImage bakedImage(const QString& path) { return stored(bakedImagePath(path)); }

@@ -25,4 +25,11 @@ QImage bakedImage(const QString& path);
 // The stored picture, or a null image when none was stored for this path, box and angle.
 QImage bakedPicture(const QString& path, QSize box, double angle);
 
+// A face of a control the style drew when the program was built, stored under the key the style
+// keeps it by (its kind, size, state and colours): where it is kept, its stored form (the key,
+// then the pixels), and the face, or a null image when none was stored under that key.
+QString bakedFacePath(QByteArrayView key);
+QByteArray encodeFace(QByteArrayView key, const QImage& image);
+QImage bakedFace(QByteArrayView key);
+
 }  // namespace tk

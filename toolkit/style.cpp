@@ -1,6 +1,7 @@
 #include "style.h"
 
 #include <QCache>
+#include <QHash>
 #include <QGroupBox>
 #include <QIconEngine>
 #include <QPainter>
@@ -64,6 +65,20 @@ public:
     // middle is the same column over and over (a button, a drop-down) is made for another width
     // from one kept at the same height by repeating that column, when the screen scale is whole:
     // `left` and `right` are the logical widths of its ends, which do not change with the width.
+    static FaceCache& instance() {
+        static FaceCache cache;
+        return cache;
+    }
+
+    void clear() {
+        faces_.clear();
+        stretchable_.clear();
+    }
+
+    bool useStored = true;
+    bool record = false;
+    QHash<QByteArray, QImage> recorded;
+
     template <class Draw>
     void paint(QPainter* p, const QStyleOption& option, QByteArray key, int left, int right, Draw draw) {
         const qreal ratio = p->device()->devicePixelRatio();
@@ -85,10 +100,13 @@ public:
         }
         const bool whole = ratio == std::floor(ratio);
         const int ends = static_cast<int>((left + right) * ratio);
-        QImage image;
+        QImage image = useStored ? bakedFace(key) : QImage();
+        if (!image.isNull() && image.size() != size * ratio) image = QImage();
         bool stretchable = false;
-        if (const QPixmap* source = whole ? stretchable_.object(anyWidth) : nullptr;
-            source && size.width() * ratio > ends) {
+        if (!image.isNull()) {
+            image.setDevicePixelRatio(ratio);
+        } else if (const QPixmap* source = whole ? stretchable_.object(anyWidth) : nullptr;
+                   source && size.width() * ratio > ends) {
             image = widened(source->toImage(), static_cast<int>(size.width() * ratio), static_cast<int>(left * ratio),
                             static_cast<int>(right * ratio));
         } else {
@@ -103,6 +121,7 @@ public:
                 whole && middleIsOneColumn(image, static_cast<int>(left * ratio), static_cast<int>(right * ratio));
         }
         const qsizetype bytes = cost(image);
+        if (record) recorded.insert(key, image);
         auto* pixmap = new QPixmap(QPixmap::fromImage(std::move(image)));
         p->drawPixmap(option.rect.topLeft(), *pixmap);
         if (stretchable) stretchable_.insert(anyWidth, new QPixmap(*pixmap), bytes);  // shares the pixels
@@ -151,6 +170,8 @@ bool plainTransform(const QPainter* p) {
 class Style : public QProxyStyle {
 public:
     Style() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    // The kept faces are pixmaps, which go with the application the style belongs to.
+    ~Style() override { faces_.clear(); }
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
         // Every menu bar builds its overflow button with this icon (decoding several images),
@@ -215,7 +236,7 @@ private:
         return true;
     }
 
-    mutable FaceCache faces_;
+    FaceCache& faces_ = FaceCache::instance();
 };
 
 }  // namespace
@@ -223,5 +244,17 @@ private:
 QStyle* createStyle() { return new Style; }
 
 QStringList styleImages() { return {kGroupBoxImage}; }
+
+void recordFaces(bool on) { FaceCache::instance().record = on; }
+
+void forEachRecordedFace(const std::function<void(const QByteArray&, const QImage&)>& f) {
+    const auto& recorded = FaceCache::instance().recorded;
+    for (auto it = recorded.cbegin(); it != recorded.cend(); ++it) f(it.key(), it.value());
+}
+
+void useStoredFaces(bool on) {
+    FaceCache::instance().useStored = on;
+    FaceCache::instance().clear();
+}
 
 }  // namespace tk

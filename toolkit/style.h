@@ -3,7 +3,10 @@
 // paint made cheaper: the overflow arrow icon of a menu bar is made only when first drawn, and
 // the images the base style decodes on first use (the group box frame) come from the images
 // stored when the program was built.
+#include <QByteArray>
+#include <QImage>
 #include <QStringList>
+#include <functional>
 
 class QStyle;
 
@@ -13,5 +16,13 @@ QStyle* createStyle();
 
 // The base style's own images that the build stores beside the pictures.
 QStringList styleImages();
+
+// The faces of controls (drop-downs, buttons) the style draws are kept by a key of their kind,
+// size, state and colours. When the program is built, every face drawn is recorded and stored;
+// the program then takes a stored face before drawing one.
+void recordFaces(bool on);
+void forEachRecordedFace(const std::function<void(const QByteArray& key, const QImage& face)>& f);
+// Whether stored faces are taken (on by default); switching forgets the faces kept so far.
+void useStoredFaces(bool on);
 
 }  // namespace tk

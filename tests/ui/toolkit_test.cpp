@@ -363,6 +363,29 @@ TEST(StoredPictures, AreWhatRenderingTheVectorSourceGives) {
     EXPECT_GT(checked, 40 * 3) << "every vector picture at the three screen scales";
 }
 
+// Faces of drop-downs and buttons stored when the program was built stand in for drawing them:
+// windows full of them look the same either way, and a stored face is found under its own key only.
+TEST(StoredFaces, WindowsLookTheSameWithTheFacesDrawnOrStored) {
+    int stored = 0;
+    for (QDirIterator it(":/baked/faces", QDir::Files); it.hasNext(); it.next()) ++stored;
+    if (stored == 0) GTEST_SKIP() << "built without stored pictures";
+    const auto look = [](const char* window, bool useStored) {
+        tk::useStoredFaces(useStored);
+        QWidget* w = tk::show(window);
+        const QImage image = w ? w->grab().toImage() : QImage();
+        if (w) w->close();
+        ui::settle();
+        return image;
+    };
+    for (const char* window : {"Swod", "Skorost", "Zwuk", "F_konus", "Klass"}) {
+        const QImage drawn = look(window, false);
+        ASSERT_FALSE(drawn.isNull()) << window;
+        EXPECT_EQ(look(window, true), drawn) << window;
+    }
+    tk::useStoredFaces(true);
+    EXPECT_TRUE(tk::bakedFace("no such face").isNull());
+}
+
 TEST(StoredPictures, AnUnstoredSizeIsRenderedFromTheVectorSource) {
     const QImage odd = tk::picture(":/swod/primer.svg", QSize(77, 61));
     EXPECT_TRUE(tk::bakedPicture(":/swod/primer.svg", QSize(77, 61), 0.0).isNull());
