@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <algorithm>
 #include <limits>
@@ -18,8 +17,19 @@ namespace {
 // The visible text of a label as a screen reader would say it: one line, no padding, and a
 // word broken over two lines ("Зернис-\nтость", "Обозна- чение") whole again.
 QString spoken(const QString& text) {
-    static const QRegularExpression broken(R"((\p{L})-\s+(\p{Ll}))");
-    return text.simplified().replace(broken, R"(\1\2)");
+    const QString line = text.simplified();
+    QString out;
+    out.reserve(line.size());
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        // A hyphen after a letter, then the line break (a space now), then a small letter.
+        if (line[i] == u'-' && i > 0 && line[i - 1].isLetter() && i + 2 < line.size() && line[i + 1] == u' ' &&
+            line[i + 2].isLower()) {
+            ++i;
+            continue;
+        }
+        out += line[i];
+    }
+    return out;
 }
 
 // How far two spans overlap, in pixels (negative: the gap between them).
