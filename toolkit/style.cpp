@@ -100,12 +100,16 @@ public:
         }
         const bool whole = ratio == std::floor(ratio);
         const int ends = static_cast<int>((left + right) * ratio);
-        QImage image = useStored ? bakedFace(key) : QImage();
-        if (!image.isNull() && image.size() != size * ratio) image = QImage();
+        // A stored face is read again for every paint (a fill per run) rather than kept: the
+        // faces of the windows open stay out of the heap.
+        if (QImage stored = useStored ? bakedFace(key) : QImage(); stored.size() == size * ratio) {
+            stored.setDevicePixelRatio(ratio);
+            p->drawImage(option.rect.topLeft(), stored);
+            return;
+        }
+        QImage image;
         bool stretchable = false;
-        if (!image.isNull()) {
-            image.setDevicePixelRatio(ratio);
-        } else if (const QPixmap* source = whole ? stretchable_.object(anyWidth) : nullptr;
+        if (const QPixmap* source = whole ? stretchable_.object(anyWidth) : nullptr;
                    source && size.width() * ratio > ends) {
             image = widened(source->toImage(), static_cast<int>(size.width() * ratio), static_cast<int>(left * ratio),
                             static_cast<int>(right * ratio));
