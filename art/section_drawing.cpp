@@ -51,6 +51,13 @@ struct SectionDrawing::Placement {
     QPointF map(double x, double y) const { return {dx + scale * x, dy - scale * y}; }
 };
 
+struct SectionDrawing::KeptPlacement {
+    int type = 0;
+    QSize size;
+    QFont font;
+    Placement placement;
+};
+
 SectionDrawing::SectionDrawing(QWidget* parent) : QWidget(parent) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -74,6 +81,7 @@ void SectionDrawing::setDimensions(std::vector<data::Dimension> dimensions) {
     for (QLabel* l : labels_) delete l;
     labels_.clear();
     dimensions_ = std::move(dimensions);
+    kept_.reset();
     for (const Dimension& d : dimensions_) {
         auto* l = new QLabel(this);
         l->setObjectName(QString::fromUtf8(d.label.data(), static_cast<qsizetype>(d.label.size())));
@@ -126,9 +134,15 @@ void SectionDrawing::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
 }
 
+const SectionDrawing::Placement& SectionDrawing::place() const {
+    if (!kept_ || kept_->type != type_ || kept_->size != size() || kept_->font != font())
+        kept_ = std::make_unique<KeptPlacement>(KeptPlacement{type_, size(), font(), fit()});
+    return kept_->placement;
+}
+
 // Scale and offset that fit the section, its axis, its dimension lines and their labels
 // into the widget with a margin, centred.
-SectionDrawing::Placement SectionDrawing::place() const {
+SectionDrawing::Placement SectionDrawing::fit() const {
     Placement pl;
     pl.section = data::wheelSection(type_);
     std::vector<FitItem> items;

@@ -4,6 +4,7 @@
 // their value labels.
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "data/wheel_sections.h"
@@ -44,12 +45,17 @@ protected:
 
 private:
     struct Placement;
-    Placement place() const;
+    struct KeptPlacement;
+    // The scale and offset for the current type, dimensions, size and font: fitted once, kept
+    // until one of them changes (every label's move, the resize, the show and the paint ask).
+    const Placement& place() const;
+    Placement fit() const;
     void layoutLabels() const;
 
     int type_ = 0;
     std::vector<data::Dimension> dimensions_;
     std::vector<QLabel*> labels_;  // one per dimension, same order
+    mutable std::unique_ptr<KeptPlacement> kept_;
 };
 
 // A picture box holding a section drawing: a sunken frame with the drawing inside, the
