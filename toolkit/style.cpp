@@ -56,15 +56,10 @@ private:
 // Faces that the base style draws into an image of their own and then copies onto the control
 // (drop-downs, push buttons), kept for the next control that looks the same. The base style's
 // own store of them is keyed by the identity of each control's palette, which is new for every
-// control of every window, so it only grew (it is off); this one is keyed by the colours the
-// face is drawn from and holds at most a megabyte, the least used going first.
+// control of every window, so it finds almost nothing and fills up (it is off); this one is keyed
+// by the colours the face is drawn from and holds at most a megabyte, the least used going first.
 class FaceCache {
 public:
-    // The face for the key, drawing it with `draw` (into a transparent image of the face's
-    // size at the device's pixel ratio, the face at 0,0) when it is not kept. A face whose
-    // middle is the same column over and over (a button, a drop-down) is made for another width
-    // from one kept at the same height by repeating that column, when the screen scale is whole:
-    // `left` and `right` are the logical widths of its ends, which do not change with the width.
     static FaceCache& instance() {
         static FaceCache cache;
         return cache;
@@ -75,10 +70,16 @@ public:
         stretchable_.clear();
     }
 
-    bool useStored = true;
-    bool record = false;
+    bool useStored = true;              // take the faces stored when the program was built
+    bool record = false;                // keep every face made in `recorded` (for storing them)
     QHash<QByteArray, QImage> recorded;
 
+    // Paints the face for the key: the kept one, else the stored one, else one made by `draw`
+    // (into a transparent image of the face's size at the device's pixel ratio, the face at 0,0).
+    // A face whose middle is the same column over and over (a button, a drop-down) is made for
+    // another width from one of the same height by repeating that column, when the screen scale
+    // is whole: `left` and `right` are the logical widths of its ends, which do not change with
+    // the width.
     template <class Draw>
     void paint(QPainter* p, const QStyleOption& option, QByteArray key, int left, int right, Draw draw) {
         const qreal ratio = p->device()->devicePixelRatio();
@@ -110,7 +111,7 @@ public:
         QImage image;
         bool stretchable = false;
         if (const QPixmap* source = whole ? stretchable_.object(anyWidth) : nullptr;
-                   source && size.width() * ratio > ends) {
+            source && size.width() * ratio > ends) {
             image = widened(source->toImage(), static_cast<int>(size.width() * ratio), static_cast<int>(left * ratio),
                             static_cast<int>(right * ratio));
         } else {
