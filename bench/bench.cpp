@@ -184,14 +184,14 @@ int main(int argc, char** argv) {
         delete w;
     }
     const double bareStart = median(bareTimes);
-    std::printf("first build and show of each window in a program just started (median of 5 starts), against a bare "
+    std::printf("first build and show of each window in a program just started (median of 9 starts), against a bare "
                 "start-up of %.1f ms (goal <= 0.25):\n",
                 bareStart);
     for (const QString& name : tk::Registry::instance().names()) {
         // The first opening, in a program just started with Swod shown, as a user meets it; the
         // median of several started programs, since one opening is over in a few milliseconds.
         std::vector<double> first;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 9; ++i) {
             QProcess p;
             p.start(self, {"first", name});
             p.waitForFinished(30000);
