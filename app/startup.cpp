@@ -7,6 +7,7 @@
 
 #include "app/avtor.h"
 #include "app/swod.h"
+#include "toolkit/baked_pictures.h"
 #include "toolkit/registry.h"
 #include "toolkit/style.h"
 #include "toolkit/toolkit.h"
@@ -41,7 +42,8 @@ namespace {
 // A window class registers under its own class name, which is also its objectName.
 template <class W>
 void add(tk::Registry& r) {
-    r.add(QString::fromLatin1(W::staticMetaObject.className()), [] { return new W; });
+    const QString name = QString::fromLatin1(W::staticMetaObject.className());
+    r.add(name, [] { return new W; }, [name] { return tk::bakedCaption(name); });
 }
 
 }  // namespace

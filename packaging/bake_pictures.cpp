@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTextStream>
+#include <memory>
 
 #include "app/startup.h"
 #include "toolkit/lists.h"
@@ -56,6 +57,15 @@ int bakeOneScale(int argc, char** argv, const QString& out) {
     prepareApplication();
     setInstanceKey(QString("shlifariy-bake-%1").arg(QCoreApplication::applicationPid()));
     tk::recordFaces(true);
+    // The captions the windows' designs give, read from windows built and dropped at once.
+    QStringList captions;
+    for (const QString& name : tk::Registry::instance().names()) {
+        const std::unique_ptr<QWidget> built(tk::Registry::instance().factories()[name]());
+        const QString caption = built->windowTitle();
+        if (caption.contains(u'\t') || caption.contains(u'\n')) return 1;
+        captions << name + u'\t' + caption;
+    }
+    if (!store(out, tk::bakedCaptionsPath(), (captions.join(u'\n') + u'\n').toUtf8())) return 1;
     for (const QString& name : tk::Registry::instance().names()) {
         if (QWidget* w = tk::show(name)) {
             w->grab();                          // as first drawn, before the window is active
@@ -101,7 +111,8 @@ int main(int argc, char** argv) {
     for (const QString& path : tk::styleImages())
         if (!store(out, tk::bakedImagePath(path), QImage(path))) return 1;
     QStringList files;
-    for (QDirIterator it(out + "/baked", {"*.argb"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+    for (QDirIterator it(out + "/baked", {"*.argb", "captions.txt"}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();)
         files << QDir(out).relativeFilePath(it.next());
     files.sort();
     QFile qrc(out + "/baked.qrc");

@@ -1,5 +1,6 @@
 #include "baked_pictures.h"
 
+#include <QHash>
 #include <QResource>
 #include <QtEndian>
 #include <cstring>
@@ -120,6 +121,21 @@ QImage bakedFace(QByteArrayView key) {
     // Another key of the same hash, or a store of another form, is not this face.
     if (length != static_cast<quint32>(key.size()) || stored.sliced(sizeof(quint32), key.size()) != key) return {};
     return decodeRuns(stored.sliced(head));
+}
+
+QString bakedCaptionsPath() { return QStringLiteral(":/baked/captions.txt"); }
+
+QString bakedCaption(const QString& window) {
+    static const QHash<QString, QString> captions = [] {
+        QHash<QString, QString> table;
+        const QResource resource(bakedCaptionsPath());
+        if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return table;
+        const QString text = QString::fromUtf8(reinterpret_cast<const char*>(resource.data()), resource.size());
+        for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts))
+            if (const qsizetype tab = line.indexOf(u'\t'); tab > 0) table.insert(line.left(tab), line.mid(tab + 1));
+        return table;
+    }();
+    return captions.value(window);
 }
 
 QString bakedImagePath(const QString& path) { return path.startsWith(":/") ? ":/baked/" + path.mid(2) + ".argb" : QString(); }

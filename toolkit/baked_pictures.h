@@ -32,4 +32,10 @@ QString bakedFacePath(QByteArrayView key);
 QByteArray encodeFace(QByteArrayView key, const QImage& image);
 QImage bakedFace(QByteArrayView key);
 
+// The captions of the windows, read from the windows themselves when the program was built, so
+// that a search over them need not build every window: where they are kept (a line of window
+// name, tab, caption each) and the caption of one window, empty when none was stored.
+QString bakedCaptionsPath();
+QString bakedCaption(const QString& window);
+
 }  // namespace tk

@@ -13,8 +13,9 @@ Registry& Registry::instance() {
     return registry;
 }
 
-void Registry::add(const QString& name, WindowFactory factory) {
+void Registry::add(const QString& name, WindowFactory factory, std::function<QString()> caption) {
     factories_[name] = std::move(factory);
+    designCaptions_[name] = std::move(caption);
     captions_.erase(name);
 }
 
@@ -36,6 +37,8 @@ QString Registry::caption(const QString& name) {
     if (const auto known = captions_.find(name); known != captions_.end()) return known->second;
     const auto it = factories_.find(name);
     if (it == factories_.end()) return {};
+    if (const auto told = designCaptions_.find(name); told != designCaptions_.end() && told->second)
+        if (QString caption = told->second(); !caption.isEmpty()) return captions_[name] = caption;
     const std::unique_ptr<Window> built(it->second());
     return captions_[name] = built->windowTitle();
 }

@@ -17,7 +17,9 @@ public:
     static Registry& instance();
 
     // Makes a window known by its class name. A name registered twice keeps the last factory.
-    void add(const QString& name, WindowFactory factory);
+    // `caption`, when given, tells the caption the window's design gives without building it
+    // (asked when a caption is first wanted; empty: not known that way).
+    void add(const QString& name, WindowFactory factory, std::function<QString()> caption = {});
     bool knows(const QString& name) const;
     QStringList names() const;
 
@@ -29,8 +31,9 @@ public:
     Window* find(const QString& name) const;
 
     // The caption of a registered window, for a search over the captions: the open window's
-    // own, else the one its design gives, read once from a window built hidden and dropped at
-    // once (its Load does not run, nothing is shown). Empty for an unknown name.
+    // own, else the one its design gives — as registered, or read once from a window built
+    // hidden and dropped at once (its Load does not run, nothing is shown). Empty for an
+    // unknown name.
     QString caption(const QString& name);
 
     // End: every open window goes at once, without further events, and the event loop stops.
@@ -43,13 +46,15 @@ public:
     std::map<QString, WindowFactory> factories() const { return factories_; }
     void setFactories(std::map<QString, WindowFactory> f) {
         factories_ = std::move(f);
+        designCaptions_.clear();
         captions_.clear();
     }
 
 private:
     bool ending_ = false;
     std::map<QString, WindowFactory> factories_;
-    std::map<QString, QString> captions_;  // read from windows built for it
+    std::map<QString, std::function<QString()>> designCaptions_;
+    std::map<QString, QString> captions_;  // told, or read from windows built for it
     std::map<QString, QPointer<Window>> open_;
 };
 

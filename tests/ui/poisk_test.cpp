@@ -6,6 +6,9 @@
 #include <QLineEdit>
 
 #include "tests/ui/support.h"
+#include "toolkit/baked_pictures.h"
+
+#include <memory>
 
 namespace {
 
@@ -112,6 +115,22 @@ TEST_F(PoiskTest, ChoosingAResultOpensItsWindowOnItsEntry) {
     // The chosen entry shows what the window shows for it when picked by hand.
     EXPECT_TRUE(ui::find<QLabel>("Swod", "Текст1")->text().startsWith("природный минерал"));
     EXPECT_EQ(ui::find<QLabel>("Obozn", "Метка3")->text(), "1");
+}
+
+// The captions stored when the program was built (so that the first search need not build all
+// the windows) are the ones the windows themselves give.
+TEST(StoredCaptions, AreTheWindowsOwn) {
+    tk::Registry& registry = tk::Registry::instance();
+    int stored = 0;
+    for (const QString& name : registry.names()) {
+        const QString caption = tk::bakedCaption(name);
+        if (caption.isEmpty()) continue;
+        ++stored;
+        const std::unique_ptr<QWidget> built(registry.factories()[name]());
+        EXPECT_EQ(caption, built->windowTitle()) << name.toStdString();
+    }
+    if (stored == 0) GTEST_SKIP() << "built without stored pictures";
+    EXPECT_EQ(stored, registry.names().size());
 }
 
 TEST_F(PoiskTest, FindsWindowsByTheirCaptionsWithoutOpeningThem) {
