@@ -82,15 +82,16 @@ struct HeadType {
     std::string_view name;     // name shown beside the list
     std::string_view picture;  // the type's picture (drawing with its size table)
     const GridPicture* table;  // the size table under the drawing
+    LetteredRows sizes;        // the same table as written, for checking a marking's sizes
 };
 
 inline constexpr std::array<HeadType, 6> kHeadTypes{{
-    {"DW", "угловые", "И_DW", &kDwTable},
-    {"EW", "конические", "И_EW", &kEwTable},
-    {"F-1W", "сводчатые", "И_F1W", &kF1wTable},
-    {"KW", "конические с закругленной вершиной", "И_KW", &kKwTable},
-    {"F-2W", "шаровые", "И_F2W", &kF2wTable},
-    {"FW", "шаровые с цилиндрической боковой поверхностью", "И_FW", &kFwTable},
+    {"DW", "угловые", "И_DW", &kDwTable, letteredRows<kDwHeading, kDwRows>()},
+    {"EW", "конические", "И_EW", &kEwTable, letteredRows<kEwHeading, kEwRows>()},
+    {"F-1W", "сводчатые", "И_F1W", &kF1wTable, letteredRows<kF1wHeading, kF1wRows>()},
+    {"KW", "конические с закругленной вершиной", "И_KW", &kKwTable, letteredRows<kKwHeading, kKwRows>()},
+    {"F-2W", "шаровые", "И_F2W", &kF2wTable, letteredRows<kF2wHeading, kF2wRows>()},
+    {"FW", "шаровые с цилиндрической боковой поверхностью", "И_FW", &kFwTable, letteredRows<kFwHeading, kFwRows>()},
 }};
 
 // Index of the listed type whose entry is exactly `entry`, or nothing.
@@ -174,6 +175,7 @@ inline constexpr auto kAwCells = mergedCells<mergedCellCount(kAwJoins, false)>(k
 // The bore column holds the longest runs of values.
 inline constexpr std::array<int, 4> kAwColumns{3, 4, 6, 3};
 inline constexpr GridPicture kAwTable{{kAwCells, 47, 4, 0, kAwColumns}, 2745, 11895};  // Изображение2
+inline constexpr LetteredRows kAwSizes = letteredRows<kAwHeading, kAwRows>();  // for checking a marking
 
 // The heading strip above the viewport.
 inline constexpr std::array<GridCell, 4> kAwHeadingCells{{

@@ -871,7 +871,8 @@ DecodedMarking decodeNational(const std::vector<std::string>& p, const std::vect
     const auto assignStarts = [&] { startOf.resize(out.elements.size(), iterationStart); };
     std::vector<std::pair<std::size_t, int>> speedElements;  // element and its speed
     const auto sandpaper = sandpaperStandard(p);
-    ProductReading product{sandpaper ? std::vector<const SandpaperProduct*>{} : namedProducts(p)};
+    ProductReading product;
+    if (!sandpaper) product.candidates = namedProducts(p);
     out.sandpaper = sandpaper.has_value() || !product.candidates.empty();
     for (std::size_t i = 0; i < p.size(); ++i) {
         assignStarts();

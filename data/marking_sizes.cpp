@@ -107,7 +107,7 @@ std::vector<std::string> values(std::string_view cell) {
 template <class Rows>
 Series tabled(std::string owner, const Rows& rows, std::vector<Dim> dims, std::vector<std::size_t> columns,
               std::vector<std::size_t> order) {
-    Options options = [&rows, columns, order](std::size_t level, const std::vector<std::string>& chosen) {
+    Options options = [rows, columns, order](std::size_t level, const std::vector<std::string>& chosen) {
         std::vector<std::string> out;
         for (const auto& row : rows) {
             bool serves = true;
@@ -181,28 +181,42 @@ SizeCheck check(const Series& s, const std::vector<double>& sizes) {
     return {std::string(kFits), entry};
 }
 
-template <std::size_t N>
-std::optional<std::size_t> columnOf(const std::array<std::string_view, N>& heading, std::string_view letter) {
-    for (std::size_t c = 0; c < N; ++c)
-        if (heading[c] == letter) return c;
-    return std::nullopt;
-}
+// The rows of a size table as written, each read by column as a row of text is.
+struct LetteredRange {
+    const LetteredRows* table;
+    struct Row {
+        const LetteredRows* table;
+        std::size_t row;
+        std::string_view operator[](std::size_t column) const { return table->cell(row, column); }
+    };
+    struct Iterator {
+        const LetteredRows* table;
+        std::size_t row;
+        Row operator*() const { return {table, row}; }
+        Iterator& operator++() {
+            ++row;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return row != other.row; }
+    };
+    Iterator begin() const { return {table, 0}; }
+    Iterator end() const { return {table, table->rows}; }
+};
 
 // A table with a heading row of letters, read by the letters of the marking.
-template <std::size_t N, class Rows>
-std::optional<Series> lettered(std::string owner, const std::array<std::string_view, N>& heading, const Rows& rows,
-                               std::vector<Dim> dims, std::string& missing) {
+std::optional<Series> lettered(std::string owner, const LetteredRows& table, std::vector<Dim> dims,
+                               std::string& missing) {
     std::vector<std::size_t> columns, order;
     for (const Dim& d : dims) {
-        const auto c = columnOf(heading, d.letter);
-        if (!c) {
+        const auto c = std::find(table.heading.begin(), table.heading.end(), d.letter);
+        if (c == table.heading.end()) {
             missing = std::string(d.letter);
             return std::nullopt;
         }
         order.push_back(columns.size());
-        columns.push_back(*c);
+        columns.push_back(static_cast<std::size_t>(c - table.heading.begin()));
     }
-    return tabled(std::move(owner), rows, std::move(dims), std::move(columns), std::move(order));
+    return tabled(std::move(owner), LetteredRange{&table}, std::move(dims), std::move(columns), std::move(order));
 }
 
 std::string noSeries(std::string_view owner) {
@@ -235,50 +249,28 @@ SizeCheck wheel(std::string_view code, const std::vector<double>& sizes) {
     return {noSeries(owner), {}};
 }
 
-// A tool whose size tables carry a heading row of letters, looked up by its type.
-template <class Lookup>
-SizeCheck byHeading(const std::string& owner, const std::vector<double>& sizes, Lookup lookup) {
+// A tool whose size tables carry a heading row of letters: the table its type has (none:
+// nullptr or no rows), read by the letters of the marking.
+SizeCheck byHeading(const std::string& owner, const std::vector<double>& sizes, const LetteredRows* table,
+                    std::vector<Dim> dims) {
+    if (!table || table->rows == 0) return {noSeries(owner), {}};
     std::string missing;
-    if (const std::optional<Series> s = lookup(missing)) return check(*s, sizes);
-    if (!missing.empty()) return {"в таблице " + owner + " нет размера " + missing + " — размеры не проверены", {}};
-    return {noSeries(owner), {}};
+    if (const std::optional<Series> s = lettered(owner, *table, std::move(dims), missing)) return check(*s, sizes);
+    return {"в таблице " + owner + " нет размера " + missing + " — размеры не проверены", {}};
 }
 
 SizeCheck head(std::string_view code, const std::vector<double>& sizes) {
-    const std::string owner = "головки " + std::string(code);
-    const std::vector<Dim> dims{kD, {"H", "длина", "длины"}};
-    return byHeading(owner, sizes, [&](std::string& missing) -> std::optional<Series> {
-        const auto table = [&](const auto& heading, const auto& rows) {
-            return lettered(owner, heading, rows, dims, missing);
-        };
-        if (code == "AW") return table(kAwHeading, kAwRows);
-        if (code == "DW") return table(kDwHeading, kDwRows);
-        if (code == "EW") return table(kEwHeading, kEwRows);
-        if (code == "F-1W") return table(kF1wHeading, kF1wRows);
-        if (code == "KW") return table(kKwHeading, kKwRows);
-        if (code == "F-2W") return table(kF2wHeading, kF2wRows);
-        if (code == "FW") return table(kFwHeading, kFwRows);
-        return std::nullopt;
-    });
+    const LetteredRows* table = code == "AW" ? &kAwSizes : nullptr;  // the cylindrical heads have a window of their own
+    if (const auto i = findHeadType(code)) table = &kHeadTypes[*i].sizes;
+    return byHeading("головки " + std::string(code), sizes, table, {kD, {"H", "длина", "длины"}});
 }
 
 SizeCheck segment(std::string_view code, const std::vector<double>& sizes) {
-    const std::string owner = "сегмента " + std::string(code);
-    const std::vector<Dim> dims{{"B", "ширина", "ширины"}, {"H", "высота", "высоты"}, {"L", "длина", "длины"}};
-    return byHeading(owner, sizes, [&](std::string& missing) -> std::optional<Series> {
-        const auto table = [&](const auto& heading, const auto& rows) {
-            return lettered(owner, heading, rows, dims, missing);
-        };
-        if (code == "СП") return table(kSegSpHeading, kSegSpRows);
-        if (code == "1С") return table(kSeg1Heading, kSeg1Rows);
-        if (code == "2С") return table(kSeg2Heading, kSeg2Rows);
-        if (code == "3С") return table(kSeg3Heading, kSeg3Rows);
-        if (code == "4С") return table(kSeg4Heading, kSeg4Rows);
-        if (code == "5С") return table(kSeg5Heading, kSeg5Rows);
-        if (code == "8С") return table(kSeg8Heading, kSeg8Rows);
-        if (code == "11С") return table(kSeg11Heading, kSeg11Rows);
-        return std::nullopt;
-    });
+    const LetteredRows* table = nullptr;
+    for (const SegmentType& t : kSegmentTypes)
+        if (trimmed(t.entry) == code) table = &t.sizes;
+    return byHeading("сегмента " + std::string(code), sizes, table,
+                     {{"B", "ширина", "ширины"}, {"H", "высота", "высоты"}, {"L", "длина", "длины"}});
 }
 
 SizeCheck bar(std::string_view code, const std::vector<double>& sizes) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "data/grid.h"
 
@@ -17,6 +18,20 @@ using TextRows = std::array<std::array<std::string_view, C>, R>;
 
 template <std::size_t C, std::size_t R>
 using Joins = std::array<std::array<bool, C>, R>;
+
+// A size table as written, headed by the letters of its columns, for reading a size by its
+// letters. Empty (no rows) for a type that has no size table.
+struct LetteredRows {
+    std::span<const std::string_view> heading;
+    std::size_t rows = 0;
+    std::string_view (*cell)(std::size_t row, std::size_t column) = nullptr;
+};
+
+template <const auto& Heading, const auto& Rows>
+constexpr LetteredRows letteredRows() {
+    static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(Rows[0])>> == Heading.size());
+    return {Heading, Rows.size(), [](std::size_t row, std::size_t column) { return Rows[row][column]; }};
+}
 
 // Joins of the usual table picture: a value equal to the one above it in the same
 // column is one cell with it.

@@ -104,21 +104,22 @@ struct SegmentType {
     std::string_view drawing;  // the type's drawing
     std::string_view tableName;  // its size table picture; empty: the type has none
     const GridPicture* table;  // nullptr: the type has no size series
+    LetteredRows sizes = {};   // the same table as written, for checking a marking's sizes
 };
 
 inline constexpr std::array<SegmentType, 12> kSegmentTypes{{
-    {"  СП", "- прямоугольные", "И_СП", "И_СПа", &kSegSpTable},
-    {"  1С", "- выпукло-вогнутые", "И_1С", "И_1Са", &kSeg1Table},
-    {"  2С", "- вогнуто-выпуклые", "И_2С", "И_2Са", &kSeg2Table},
-    {"  3С", "- выпукло-плоские", "И_3С", "И_3Са", &kSeg3Table},
-    {"  4С", "- плоско-выпуклые", "И_4С", "И_4Са", &kSeg4Table},
-    {"  5С", "- трапецевидные", "И_5С", "И_5Са", &kSeg5Table},
+    {"  СП", "- прямоугольные", "И_СП", "И_СПа", &kSegSpTable, letteredRows<kSegSpHeading, kSegSpRows>()},
+    {"  1С", "- выпукло-вогнутые", "И_1С", "И_1Са", &kSeg1Table, letteredRows<kSeg1Heading, kSeg1Rows>()},
+    {"  2С", "- вогнуто-выпуклые", "И_2С", "И_2Са", &kSeg2Table, letteredRows<kSeg2Heading, kSeg2Rows>()},
+    {"  3С", "- выпукло-плоские", "И_3С", "И_3Са", &kSeg3Table, letteredRows<kSeg3Heading, kSeg3Rows>()},
+    {"  4С", "- плоско-выпуклые", "И_4С", "И_4Са", &kSeg4Table, letteredRows<kSeg4Heading, kSeg4Rows>()},
+    {"  5С", "- трапецевидные", "И_5С", "И_5Са", &kSeg5Table, letteredRows<kSeg5Heading, kSeg5Rows>()},
     {"  6С", "- специальные", "И_6С", "", nullptr},
     {"  7С", "- специальные", "И_7С", "", nullptr},
-    {"  8С", "- специальные", "И_8С", "И_8Са", &kSeg8Table},
+    {"  8С", "- специальные", "И_8С", "И_8Са", &kSeg8Table, letteredRows<kSeg8Heading, kSeg8Rows>()},
     {"  9С", "- специальные", "И_9С", "", nullptr},
     {"10С", "- специальные", "И_10С", "", nullptr},
-    {"11С", "- специальные", "И_11С", "И_11Са", &kSeg11Table},
+    {"11С", "- специальные", "И_11С", "И_11Са", &kSeg11Table, letteredRows<kSeg11Heading, kSeg11Rows>()},
 }};
 
 // Index of the type whose entry is exactly `entry` (leading spaces included), or nothing.
@@ -132,7 +133,7 @@ constexpr int tableCount() {
 }
 constexpr bool tableNamesMatch() {
     for (const SegmentType& t : kSegmentTypes)
-        if (t.tableName.empty() != (t.table == nullptr)) return false;
+        if (t.tableName.empty() != (t.table == nullptr) || (t.sizes.rows == 0) != (t.table == nullptr)) return false;
     return true;
 }
 }  // namespace segment_checks
