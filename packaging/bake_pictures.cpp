@@ -57,15 +57,17 @@ int bakeOneScale(int argc, char** argv, const QString& out) {
     prepareApplication();
     setInstanceKey(QString("shlifariy-bake-%1").arg(QCoreApplication::applicationPid()));
     tk::recordFaces(true);
-    // The captions the windows' designs give, read from windows built and dropped at once.
+    // The captions the windows' designs give, read from windows built and dropped at once (they
+    // are the same at every scale: read in the first scale's process only).
     QStringList captions;
-    for (const QString& name : tk::Registry::instance().names()) {
+    for (const QString& name : qEnvironmentVariableIsSet("SHL_BAKE_CAPTIONS") ? tk::Registry::instance().names()
+                                                                              : QStringList{}) {
         const std::unique_ptr<QWidget> built(tk::Registry::instance().factories()[name]());
         const QString caption = built->windowTitle();
         if (caption.contains(u'\t') || caption.contains(u'\n')) return 1;
         captions << name + u'\t' + caption;
     }
-    if (!store(out, tk::bakedCaptionsPath(), (captions.join(u'\n') + u'\n').toUtf8())) return 1;
+    if (!captions.isEmpty() && !store(out, tk::bakedCaptionsPath(), (captions.join(u'\n') + u'\n').toUtf8())) return 1;
     for (const QString& name : tk::Registry::instance().names()) {
         if (QWidget* w = tk::show(name)) {
             w->grab();                          // as first drawn, before the window is active
@@ -100,6 +102,7 @@ int main(int argc, char** argv) {
         QProcess scale;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("SHL_BAKE_SCALE", "1");
+        if (i == 2) env.insert("SHL_BAKE_CAPTIONS", "1");
         env.insert("QT_SCALE_FACTOR", QString::fromLocal8Bit(argv[i]));
         env.insert("QT_QPA_PLATFORM", "offscreen");
         scale.setProcessEnvironment(env);
