@@ -26,8 +26,7 @@ public:
         QStyleOptionViewItem o = option;
         initStyleOption(&o, index);
         const auto [entry, where] = parts(o.text);
-        o.text.clear();
-        o.widget->style()->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
+        tk::drawEntryPanel(p, o);
         const bool selected = o.state & QStyle::State_Selected;
         const QPalette::ColorGroup group = o.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
         const QRect r = o.rect.adjusted(kMargin, kMargin, -kMargin, -kMargin);

@@ -9,7 +9,13 @@
 
 #include "toolkit/toolkit.h"
 
+class QPainter;
+class QStyleOptionViewItem;
+
 namespace tk {
+
+// Draws an entry of a list as the style draws it (its background, chosen or not), without its text.
+void drawEntryPanel(QPainter* p, const QStyleOptionViewItem& entry);
 
 class ListBox : public QListWidget {
     Q_OBJECT
@@ -29,10 +35,13 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
     void keyboardSearch(const QString&) override {}
     void focusInEvent(QFocusEvent* e) override;
 
 private:
+    bool samePainted(const QEvent* e) const;
     bool fromCode_ = false;
 };
 

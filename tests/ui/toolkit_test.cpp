@@ -30,6 +30,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QStyleOption>
+#include <QStyledItemDelegate>
 #include <functional>
 
 namespace {
@@ -144,6 +145,78 @@ TEST(ListBox, FocusChoosesNothing) {
     QTest::keyClick(&list, Qt::Key_Down);
     EXPECT_EQ(list.listIndex(), 0) << "the arrow key still chooses";
     EXPECT_EQ(clicks, 1);
+}
+
+// A list box draws its entries itself when they are one line that fits; they must look exactly as
+// the style draws them: plain, chosen, with the focus, in an inactive or disabled list, at 1x and
+// 2x; entries too long for the list (elided), of two lines, or right-aligned included.
+TEST(ListBox, EntriesLookAsTheStyleDrawsThem) {
+    QWidget window;
+    auto* list = new tk::ListBox(&window, "Список1");
+    list->setGeometry(0, 0, 120, 150);
+    list->setFont(tk::sansSerif(8.25));
+    list->addItems({"  10", "ГОСТ Р 52381-2005", "очень длинная строка списка, которая не помещается", "две\nстроки",
+                    "", "P120"});
+    list->item(5)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    window.resize(120, 150);
+    window.show();
+    const auto drawn = [&](qreal scale) {
+        QImage image(QSize(120, 150) * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        list->render(&image);
+        return image;
+    };
+    auto* ours = list->itemDelegate();
+    QStyledItemDelegate styles;
+    for (const bool active : {false, true})
+        for (const bool enabled : {true, false})
+            for (const int chosen : {-1, 1, 5}) {
+                QApplication::setActiveWindow(active ? &window : nullptr);
+                list->setEnabled(enabled);
+                list->setCurrentRow(chosen);
+                if (active) list->setFocus(Qt::TabFocusReason);  // the chosen entry wears the focus frame
+                for (const qreal scale : {1.0, 2.0}) {
+                    list->setItemDelegate(&styles);
+                    const QImage expected = drawn(scale);
+                    list->setItemDelegate(ours);
+                    EXPECT_EQ(drawn(scale), expected) << active << enabled << " " << chosen << " " << scale;
+                }
+            }
+}
+
+// Activating or deactivating the window repaints a list when it shows a chosen entry (drawn in
+// the colours of an active or an inactive window), and only then.
+TEST(ListBox, WindowActivationRepaintsAChosenEntry) {
+    QWidget window;
+    auto* list = new tk::ListBox(&window);
+    list->setGeometry(0, 0, 100, 60);
+    list->addItems({"  10", "  12"});
+    auto* edit = new QLineEdit(&window);  // holds the focus
+    edit->setGeometry(0, 80, 100, 20);
+    edit->setFocus();
+    window.show();
+    QCoreApplication::processEvents();
+    struct Paints : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            n += e->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    list->viewport()->installEventFilter(&paints);
+    const auto repaintedOn = [&](QWidget* active) {
+        paints.n = 0;
+        QApplication::setActiveWindow(active);
+        QCoreApplication::processEvents();
+        return paints.n > 0;
+    };
+    EXPECT_FALSE(repaintedOn(&window));
+    EXPECT_FALSE(repaintedOn(nullptr));
+    list->setCurrentRow(1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(repaintedOn(&window));
+    EXPECT_TRUE(repaintedOn(nullptr));
 }
 
 TEST(ComboBox, AssigningTextRaisesNothingSelectingRaisesClick) {
