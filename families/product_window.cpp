@@ -151,7 +151,9 @@ std::vector<QRect> hangLabels(const std::vector<int>& anchors, const std::vector
                 moved = false;
                 for (Mask rest = done; rest; rest &= rest - 1) {
                     const int b = std::countr_zero(rest);
-                    if (r.adjusted(-kClearPx, -gap, kClearPx, gap).intersects(placed[b])) {
+                    const QRect& o = placed[b];  // too close to a label placed before, asked thousands of times
+                    if (r.left() - kClearPx <= o.right() && o.left() <= r.right() + kClearPx && r.top() - gap <= o.bottom() &&
+                        o.top() <= r.bottom() + gap) {
                         r.moveTop(placed[b].bottom() + 1 + gap);
                         moved = true;
                     }
