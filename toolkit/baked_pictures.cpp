@@ -11,9 +11,13 @@ namespace {
 
 constexpr quint32 kMagic = 0x50484c53;  // "SLHP" read as a little-endian word
 constexpr quint32 kRepeat = 0x80000000u;
+constexpr quint32 kAbove = 0x40000000u;
+constexpr quint32 kCount = ~(kRepeat | kAbove);
 
 // Layout: magic, width, height, then tokens: a count with the top bit set is followed by one
-// pixel repeated that many times; without it, by that many pixels as they are.
+// pixel repeated that many times; a count with the next bit set stands alone for that many
+// pixels equal to the ones a row above (a face whose rows are alike: a vertical bar, a frame's
+// sides); a plain count is followed by that many pixels as they are.
 void put(QByteArray& out, quint32 v) {
     v = qToLittleEndian(v);
     out.append(reinterpret_cast<const char*>(&v), 4);
@@ -37,19 +41,34 @@ QByteArray encodeRuns(const QImage& source) {
     const auto* px = reinterpret_cast<const quint32*>(image.constBits());
     const qsizetype n = qsizetype(image.width()) * image.height();
     Q_ASSERT(image.bytesPerLine() == image.width() * 4);
+    const qsizetype w = image.width();
+    const auto aboveRun = [&](qsizetype at) {
+        qsizetype run = 0;
+        if (at >= w)
+            while (at + run < n && run < qsizetype(kCount) && px[at + run] == px[at + run - w]) ++run;
+        return run;
+    };
     qsizetype i = 0;
     while (i < n) {
         qsizetype run = 1;
         while (i + run < n && px[i + run] == px[i]) ++run;
+        if (const qsizetype above = aboveRun(i); above >= 2 && above >= run) {
+            put(out, kAbove | quint32(above));
+            i += above;
+            continue;
+        }
         if (run >= 3) {
             put(out, kRepeat | quint32(run));
             put(out, px[i]);
             i += run;
             continue;
         }
-        // Pixels as they are, up to the next run of three.
+        // Pixels as they are, up to the next run of three or of two as above.
         qsizetype j = i;
-        while (j < n && !(j + 2 < n && px[j] == px[j + 1] && px[j] == px[j + 2])) ++j;
+        while (j < n && !(j + 2 < n && px[j] == px[j + 1] && px[j] == px[j + 2]) &&
+               !(j >= w && j + 1 < n && px[j] == px[j - w] && px[j + 1] == px[j + 1 - w]))
+            ++j;
+        if (j == i) j = i + 1;  // the run found is shorter than the pixels as they are
         put(out, quint32(j - i));
         for (qsizetype k = i; k < j; ++k) put(out, px[k]);
         i = j;
@@ -69,9 +88,13 @@ QImage decodeRuns(QByteArrayView stored) {
     qsizetype i = 0, k = 3;
     while (i < n && k < words) {
         const quint32 token = at(k++);
-        const qsizetype count = token & ~kRepeat;
-        if (count == 0 || count > n - i) return {};
-        if (token & kRepeat) {
+        const qsizetype count = token & kCount;
+        if (count == 0 || count > n - i || (token & kRepeat && token & kAbove)) return {};
+        if (token & kAbove) {
+            const qsizetype w = image.width();
+            if (i < w) return {};
+            for (qsizetype c = 0; c < count; ++c) px[i + c] = px[i + c - w];
+        } else if (token & kRepeat) {
             if (k >= words) return {};
             std::fill_n(px + i, count, at(k++));
         } else {

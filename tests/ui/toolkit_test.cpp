@@ -18,6 +18,7 @@
 #include <QCompleter>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRegularExpression>
 #include <QStyleFactory>
 #include <memory>
@@ -414,6 +415,18 @@ TEST(StoredPictures, RunsGiveBackEveryPixelAndRefuseWhatIsNotAWholePicture) {
     QByteArray tooLong = stored;
     tooLong[12] = char(0xff), tooLong[13] = char(0xff);  // the first count claims more pixels than the picture has
     EXPECT_TRUE(tk::decodeRuns(tooLong).isNull());
+
+    // Rows alike (a vertical bar: every row the same mix of colours) take a word a row or less.
+    QImage bar(9, 200, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < bar.height(); ++y)
+        for (int x = 0; x < bar.width(); ++x) bar.setPixel(x, y, qRgba(x * 25, y < 100 ? 0 : 90, 7 * x, 255));
+    bar.setPixel(4, 150, qRgba(1, 2, 3, 255));  // one pixel unlike the row above
+    const QByteArray barStored = tk::encodeRuns(bar);
+    EXPECT_EQ(tk::decodeRuns(barStored), bar);
+    EXPECT_LT(barStored.size(), 9 * 4 * 8) << "a few rows' worth for the whole bar";
+    QByteArray aboveTheTop = barStored.left(12);
+    aboveTheTop.append("\x02\x00\x00\x40", 4);  // "as the row above" in the first row
+    EXPECT_TRUE(tk::decodeRuns(aboveTheTop).isNull());
 }
 
 // Every picture stored at build time is the picture its vector source renders, so a stored one
@@ -537,6 +550,39 @@ TEST(Style, KeptFacesOfDropDownsAndButtonsAreTheBaseStylesFaces) {
         };
         EXPECT_EQ(drawn(ours.get()), drawn(base.get())) << width;
     }
+}
+
+// Scroll bar faces kept by the style are the base style's, at 1x and 2x, and one is never taken
+// for a bar at another place, of another range or state.
+TEST(Style, KeptScrollBarFacesAreTheBaseStylesFaces) {
+    std::unique_ptr<QStyle> ours(tk::createStyle()), base(QStyleFactory::create("Fusion"));
+    QScrollBar bar(Qt::Vertical);
+    const auto drawn = [&](QStyle* style, const QStyleOptionSlider& face, qreal scale) {
+        QImage image(face.rect.size() * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        style->drawComplexControl(QStyle::CC_ScrollBar, &face, &p, &bar);
+        return image;
+    };
+    for (const int maximum : {100, 40})
+        for (const int value : {0, 30, 40})
+            for (const bool enabled : {true, false})
+                for (const qreal scale : {1.0, 2.0}) {
+                    bar.setEnabled(enabled);
+                    QStyleOptionSlider face;
+                    face.initFrom(&bar);
+                    face.rect = QRect(0, 0, 16, 180);
+                    face.orientation = Qt::Vertical;
+                    face.subControls = QStyle::SC_All;
+                    face.maximum = maximum;
+                    face.sliderPosition = face.sliderValue = value;
+                    face.singleStep = 1;
+                    face.pageStep = 10;
+                    const QImage expected = drawn(base.get(), face, scale);
+                    EXPECT_EQ(drawn(ours.get(), face, scale), expected) << maximum << " " << value << " " << enabled << " " << scale;
+                    EXPECT_EQ(drawn(ours.get(), face, scale), expected) << "kept: " << maximum << " " << value << " " << enabled;
+                }
 }
 
 // A small table with what a grid meets: a heading row, a cell merged over two rows and two
