@@ -208,6 +208,26 @@ public:
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* p,
                             const QWidget* widget) const override {
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+            control == CC_ScrollBar && bar && !option->rect.isEmpty() && plainTransform(p) &&
+            p->device()->devicePixelRatio() == std::floor(p->device()->devicePixelRatio())) {
+            // A scroll bar is drawn whole from its range, page and place; the lists of a window
+            // often have scroll bars alike. (The base style draws it straight onto the control,
+            // so at a fractional screen scale, where its edges fall between pixels, a face drawn
+            // apart would not be the same pixels.)
+            const int parts[] = {bar->orientation,        bar->minimum,   bar->maximum,
+                                 bar->sliderPosition,     bar->sliderValue, bar->singleStep,
+                                 bar->pageStep,           bar->upsideDown, static_cast<int>(bar->subControls),
+                                 static_cast<int>(bar->activeSubControls)};
+            QByteArray key("scrollbar");
+            key.append(reinterpret_cast<const char*>(parts), sizeof parts);
+            faces_.paint(p, *option, key, 0, 0, [&](QPainter* face) {
+                QStyleOptionSlider copy = *bar;
+                copy.rect = QRect(QPoint(), option->rect.size());
+                QProxyStyle::drawComplexControl(control, &copy, face, widget);
+            });
+            return;
+        }
         const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
         if (control != CC_ComboBox || !combo || option->rect.isEmpty()) {
             QProxyStyle::drawComplexControl(control, option, p, widget);
