@@ -11,6 +11,7 @@
 #include <QStyleOption>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <qdrawutil.h>
 
 #include "toolkit/baked_pictures.h"
@@ -21,6 +22,7 @@ namespace {
 
 const QString kGroupBoxImage = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
 constexpr int kGroupBoxTopMargin = 3;
+constexpr int kGroupBoxEdge = 6;  // the corners and sides of the group box image
 // Logical width of the rounded end of a button or drop-down face, its inner lines included.
 constexpr int kButtonEnd = 6;
 
@@ -257,8 +259,44 @@ private:
         const int top = bare ? kGroupBoxTopMargin
                              : std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option.fontMetrics.height()) +
                                    kGroupBoxTopMargin;
-        qDrawBorderPixmap(&p, option.rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), image);
+        const QRect target = option.rect.adjusted(0, top, 0, 0);
+        // The middle of the image is one colour stretched over the whole inside of the box: it is
+        // filled with that colour instead (the same pixels), and the sides and corners are drawn
+        // from the image as the base style draws them.
+        static const std::optional<QColor> middle = uniformMiddle(image.toImage(), kGroupBoxEdge);
+        constexpr int e = kGroupBoxEdge;
+        const QRect source = image.rect();
+        if (!middle || target.width() <= 2 * e || target.height() <= 2 * e) {
+            qDrawBorderPixmap(&p, target, QMargins(e, e, e, e), image);
+            return true;
+        }
+        const QMargins ends(e, 0, e, 0);
+        const int h = source.height(), w = source.width();
+        qDrawBorderPixmap(&p, QRect(target.left(), target.top(), target.width(), e), ends, image, QRect(0, 0, w, e), ends);
+        qDrawBorderPixmap(&p, QRect(target.left(), target.bottom() - e + 1, target.width(), e), ends, image,
+                          QRect(0, h - e, w, e), ends);
+        const int insideHeight = target.height() - 2 * e;
+        p.drawPixmap(QRect(target.left(), target.top() + e, e, insideHeight), image, QRect(0, e, e, h - 2 * e));
+        p.drawPixmap(QRect(target.right() - e + 1, target.top() + e, e, insideHeight), image,
+                     QRect(w - e, e, e, h - 2 * e));
+        p.fillRect(target.adjusted(e, e, -e, -e), *middle);
         return true;
+    }
+
+    // The one colour of the image inside its edges, if it is one colour and survives being
+    // given as a colour (premultiplied and back).
+    static std::optional<QColor> uniformMiddle(const QImage& source, int edge) {
+        const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (image.width() <= 2 * edge || image.height() <= 2 * edge) return std::nullopt;
+        const QRgb first = reinterpret_cast<const QRgb*>(image.constScanLine(edge))[edge];
+        for (int y = edge; y < image.height() - edge; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = edge; x < image.width() - edge; ++x)
+                if (line[x] != first) return std::nullopt;
+        }
+        const QColor colour = QColor::fromRgba(qUnpremultiply(first));
+        if (qPremultiply(colour.rgba()) != first) return std::nullopt;
+        return colour;
     }
 
     FaceCache& faces_ = FaceCache::instance();

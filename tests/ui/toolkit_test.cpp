@@ -481,14 +481,22 @@ TEST(StoredPictures, AnUnstoredSizeIsRenderedFromTheVectorSource) {
 
 TEST(Style, GroupBoxFrameIsTheBaseStylesFrame) {
     std::unique_ptr<QStyle> ours(tk::createStyle()), base(QStyleFactory::create("Fusion"));
-    for (const QString& title : {QString("Основные термины"), QString()}) {
-        QGroupBox box(title);
-        box.resize(300, 120);
-        box.setStyle(base.get());
-        const QImage expected = box.grab().toImage();
-        box.setStyle(ours.get());
-        EXPECT_EQ(box.grab().toImage(), expected) << title.toStdString();
-    }
+    const auto drawn = [](QGroupBox& box, QStyle* style, qreal scale) {
+        box.setStyle(style);
+        QImage image(box.size() * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        box.render(&image);
+        return image;
+    };
+    for (const QString& title : {QString("Основные термины"), QString()})
+        for (const QSize size : {QSize(300, 120), QSize(301, 37), QSize(60, 15)})  // the last too low for its sides
+            for (const qreal scale : {1.0, 1.5, 2.0}) {
+                QGroupBox box(title);
+                box.resize(size);
+                const QImage expected = drawn(box, base.get(), scale);
+                EXPECT_EQ(drawn(box, ours.get(), scale), expected) << title.toStdString() << " " << size.width() << " " << scale;
+            }
 }
 
 // Faces kept by the style are the base style's pixels, and a face is never taken for a control
