@@ -5,8 +5,7 @@
 #include <QCompleter>
 #include <QLineEdit>
 #include <QPainter>
-#include <QStyledItemDelegate>
-#include <QTextLayout>
+#include <QStyleOptionViewItem>
 
 namespace tk {
 
@@ -47,61 +46,6 @@ void drawEntryPanel(QPainter* p, const QStyleOptionViewItem& entry) {
 
 namespace {
 
-// Paints an entry of a list box. An entry of one line that fits is laid out once and drawn where
-// and as the style draws it; the style would lay it out twice and shape it three times to find
-// whether it needs eliding. Anything else (a long entry, several lines, a check box or an icon,
-// the entry with the focus) goes the style's way.
-class EntryDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyleOptionViewItem entry = option;
-        initStyleOption(&entry, index);
-        const QWidget* widget = entry.widget;
-        const QStyle* style = widget ? widget->style() : QApplication::style();
-        constexpr auto kDecorated = QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator |
-                                    QStyleOptionViewItem::HasDecoration;
-        // The focus frame is drawn over the text (the style tints the entry with it).
-        if (entry.text.isEmpty() || (entry.features & kDecorated) ||
-            (entry.state & (QStyle::State_Editing | QStyle::State_HasFocus)))
-            return QStyledItemDelegate::paint(p, option, index);
-
-        // The text's place is the entry's whole width, whatever the text (the style would measure it).
-        QStyleOptionViewItem textless = entry;
-        textless.text.clear();
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-        const QRect textRect =
-            style->subElementRect(QStyle::SE_ItemViewItemText, &textless, widget).adjusted(margin, 0, -margin, 0);
-        QTextOption layoutOption;
-        layoutOption.setWrapMode(QTextOption::ManualWrap);
-        layoutOption.setTextDirection(entry.direction);
-        layoutOption.setAlignment(QStyle::visualAlignment(entry.direction, entry.displayAlignment));
-        QTextLayout layout(entry.text, entry.font);
-        layout.setTextOption(layoutOption);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        line.setLineWidth(textRect.width());
-        line.setPosition(QPointF(0, 0));
-        const bool oneLine = !layout.createLine().isValid();
-        layout.endLayout();
-        if (!oneLine || line.naturalTextWidth() > textRect.width()) return QStyledItemDelegate::paint(p, option, index);
-
-        drawEntryPanel(p, entry);
-
-        QPalette::ColorGroup group = entry.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-        if (group == QPalette::Normal && !(entry.state & QStyle::State_Active)) group = QPalette::Inactive;
-        const QRect box = QStyle::alignedRect(Qt::LayoutDirectionAuto, entry.displayAlignment,
-                                              layout.boundingRect().size().toSize(), textRect);
-        p->save();
-        p->setClipRect(entry.rect);
-        p->setPen(entry.palette.color(group, entry.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                                  : QPalette::Text));
-        layout.draw(p, QPointF(textRect.x(), box.top()));
-        p->restore();
-    }
-};
-
 QStringList entryList(const std::vector<std::string_view>& entries) {
     QStringList list;
     list.reserve(static_cast<qsizetype>(entries.size()));
@@ -116,7 +60,6 @@ ListBox::ListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformItemSizes(true);
-    setItemDelegate(new EntryDelegate(this));
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!fromCode_ && row >= 0) emit clicked();
     });

@@ -9,6 +9,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -208,6 +209,14 @@ public:
         QProxyStyle::drawPrimitive(element, option, p, widget);
     }
 
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* p,
+                     const QWidget* widget) const override {
+        if (const auto* entry = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+            element == CE_ItemViewItem && entry && drawOneLineEntry(*entry, p, widget))
+            return;
+        QProxyStyle::drawControl(element, option, p, widget);
+    }
+
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* p,
                             const QWidget* widget) const override {
         if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
@@ -250,6 +259,47 @@ public:
     }
 
 private:
+    // An entry of a list of one line that fits, laid out once and drawn where and as the base
+    // style draws it: the base style lays it out twice and shapes it three times to find whether
+    // it needs eliding. Anything else (a long entry, several lines, a check box or an icon, the
+    // entry with the focus, whose frame the base style draws over the text) is left to it: false.
+    bool drawOneLineEntry(const QStyleOptionViewItem& entry, QPainter* p, const QWidget* widget) const {
+        constexpr auto kDecorated = QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator |
+                                    QStyleOptionViewItem::HasDecoration;
+        if (entry.text.isEmpty() || (entry.features & kDecorated) || (entry.state & (State_Editing | State_HasFocus)))
+            return false;
+        // The text's place is the entry's whole width, whatever the text (the base style would measure it).
+        QStyleOptionViewItem textless = entry;
+        textless.text.clear();
+        const int margin = pixelMetric(PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect textRect = subElementRect(SE_ItemViewItemText, &textless, widget).adjusted(margin, 0, -margin, 0);
+        QTextOption layoutOption;
+        layoutOption.setWrapMode(QTextOption::ManualWrap);
+        layoutOption.setTextDirection(entry.direction);
+        layoutOption.setAlignment(visualAlignment(entry.direction, entry.displayAlignment));
+        QTextLayout layout(entry.text, entry.font);
+        layout.setTextOption(layoutOption);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(textRect.width());
+        line.setPosition(QPointF(0, 0));
+        const bool oneLine = !layout.createLine().isValid();
+        layout.endLayout();
+        if (!oneLine || line.naturalTextWidth() > textRect.width()) return false;
+
+        QProxyStyle::drawControl(CE_ItemViewItem, &textless, p, widget);  // the panel, chosen or not
+        QPalette::ColorGroup group = entry.state & State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(entry.state & State_Active)) group = QPalette::Inactive;
+        const QRect box = alignedRect(Qt::LayoutDirectionAuto, entry.displayAlignment,
+                                      layout.boundingRect().size().toSize(), textRect);
+        p->save();
+        p->setClipRect(entry.rect);
+        p->setPen(entry.palette.color(group, entry.state & State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        layout.draw(p, QPointF(textRect.x(), box.top()));
+        p->restore();
+        return true;
+    }
+
     // The base style's group box frame: its nine-part image over the box below the title.
     bool drawGroupBoxFrame(const QStyleOption& option, QPainter& p, const QWidget* widget) const {
         static const QPixmap image = QPixmap::fromImage(bakedImage(kGroupBoxImage));

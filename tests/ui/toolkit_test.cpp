@@ -31,7 +31,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QStyleOption>
-#include <QStyledItemDelegate>
 #include <functional>
 
 namespace {
@@ -146,44 +145,6 @@ TEST(ListBox, FocusChoosesNothing) {
     QTest::keyClick(&list, Qt::Key_Down);
     EXPECT_EQ(list.listIndex(), 0) << "the arrow key still chooses";
     EXPECT_EQ(clicks, 1);
-}
-
-// A list box draws its entries itself when they are one line that fits; they must look exactly as
-// the style draws them: plain, chosen, with the focus, in an inactive or disabled list, at 1x and
-// 2x; entries too long for the list (elided), of two lines, or right-aligned included.
-TEST(ListBox, EntriesLookAsTheStyleDrawsThem) {
-    QWidget window;
-    auto* list = new tk::ListBox(&window, "Список1");
-    list->setGeometry(0, 0, 120, 150);
-    list->setFont(tk::sansSerif(8.25));
-    list->addItems({"  10", "ГОСТ Р 52381-2005", "очень длинная строка списка, которая не помещается", "две\nстроки",
-                    "", "P120"});
-    list->item(5)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    window.resize(120, 150);
-    window.show();
-    const auto drawn = [&](qreal scale) {
-        QImage image(QSize(120, 150) * scale, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(scale);
-        image.fill(Qt::white);
-        list->render(&image);
-        return image;
-    };
-    auto* ours = list->itemDelegate();
-    QStyledItemDelegate styles;
-    for (const bool active : {false, true})
-        for (const bool enabled : {true, false})
-            for (const int chosen : {-1, 1, 5}) {
-                QApplication::setActiveWindow(active ? &window : nullptr);
-                list->setEnabled(enabled);
-                list->setCurrentRow(chosen);
-                if (active) list->setFocus(Qt::TabFocusReason);  // the chosen entry wears the focus frame
-                for (const qreal scale : {1.0, 2.0}) {
-                    list->setItemDelegate(&styles);
-                    const QImage expected = drawn(scale);
-                    list->setItemDelegate(ours);
-                    EXPECT_EQ(drawn(scale), expected) << active << enabled << " " << chosen << " " << scale;
-                }
-            }
 }
 
 // Activating or deactivating the window repaints a list when it shows a chosen entry (drawn in
@@ -591,6 +552,42 @@ TEST(Style, KeptScrollBarFacesAreTheBaseStylesFaces) {
                     EXPECT_EQ(drawn(ours.get(), face, scale), expected) << maximum << " " << value << " " << enabled << " " << scale;
                     EXPECT_EQ(drawn(ours.get(), face, scale), expected) << "kept: " << maximum << " " << value << " " << enabled;
                 }
+}
+
+// The style draws an entry of a list itself when it is one line that fits; entries must look
+// exactly as the base style draws them: plain, chosen, with the focus, in an inactive or disabled
+// list, at 1x and 2x; entries too long for the list (elided), of two lines, or right-aligned included.
+TEST(Style, ListEntriesAreTheBaseStylesEntries) {
+    std::unique_ptr<QStyle> ours(tk::createStyle()), base(QStyleFactory::create("Fusion"));
+    QWidget window;
+    auto* list = new tk::ListBox(&window, "Список1");
+    list->setGeometry(0, 0, 120, 150);
+    list->setFont(tk::sansSerif(8.25));
+    list->addItems({"  10", "ГОСТ Р 52381-2005", "очень длинная строка списка, которая не помещается", "две\nстроки",
+                    "", "P120"});
+    list->item(5)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    window.resize(120, 150);
+    window.show();
+    const auto drawn = [&](QStyle* style, qreal scale) {
+        list->setStyle(style);
+        QImage image(QSize(120, 150) * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        list->render(&image);
+        return image;
+    };
+    for (const bool active : {false, true})
+        for (const bool enabled : {true, false})
+            for (const int chosen : {-1, 1, 5}) {
+                QApplication::setActiveWindow(active ? &window : nullptr);
+                list->setEnabled(enabled);
+                list->setCurrentRow(chosen);
+                if (active) list->setFocus(Qt::TabFocusReason);  // the chosen entry wears the focus frame
+                for (const qreal scale : {1.0, 2.0}) {
+                    const QImage expected = drawn(base.get(), scale);
+                    EXPECT_EQ(drawn(ours.get(), scale), expected) << active << enabled << " " << chosen << " " << scale;
+                }
+            }
 }
 
 // A small table with what a grid meets: a heading row, a cell merged over two rows and two
