@@ -1,7 +1,6 @@
 #include "lists.h"
 
 #include <QApplication>
-#include <QChildEvent>
 #include <QCompleter>
 #include <QLineEdit>
 #include <QPainter>
@@ -12,28 +11,13 @@ namespace tk {
 namespace {
 
 // The drop-downs complete nothing: a choice is made from the list only. Qt gives the line edit
-// of an editable drop-down a completer of its own (a model, its filter and their connections,
-// most of the cost of making a drop-down) unless the line edit already has one; this one is lent
-// to the new line edit for that moment and taken back before the drop-down is used.
-class CompleterLender : public QObject {
-public:
-    static CompleterLender& instance() {
-        static auto* lender = new CompleterLender(QCoreApplication::instance());
-        return *lender;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        // The line edit is whole once the drop-down gives it its palette, before it asks for a completer.
-        if (e->type() == QEvent::PaletteChange)
-            if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && !edit->completer()) edit->setCompleter(completer_);
-        return false;
-    }
-
-private:
-    explicit CompleterLender(QObject* parent) : QObject(parent), completer_(new QCompleter(this)) {}
-    QCompleter* completer_;
-};
+// of a drop-down a completer of its own (a model, its filter and their connections, much of the
+// cost of making a drop-down) unless the line edit already has one; this one is lent to each new
+// line edit for that moment and taken back before the drop-down is used.
+QCompleter* lentCompleter() {
+    static auto* completer = new QCompleter(QCoreApplication::instance());
+    return completer;
+}
 
 }  // namespace
 
@@ -114,22 +98,21 @@ bool ListBox::setText(const QString& text) {
 
 ComboBox::ComboBox(QWidget* parent, const QString& name) : QComboBox(parent) {
     setObjectName(name);
-    lending_ = true;
-    setEditable(true);
-    lending_ = false;
-    for (QObject* child : children()) child->removeEventFilter(&CompleterLender::instance());
-    setInsertPolicy(QComboBox::NoInsert);
+    // Made editable the way Qt makes a drop-down editable, but for the list that opens, which
+    // Qt would make at once (its view, delegate and their connections: half the cost of a
+    // drop-down). Qt makes it when it is first wanted: opened, or read by a screen reader.
+    auto* edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    edit->setCompleter(lentCompleter());
+    setLineEdit(edit);
     setCompleter(nullptr);
+    if (!testAttribute(Qt::WA_Resized)) adjustSize();
+    setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
     // Qt picks the entry that equals the edited text when editing ends (Return, focus leaving);
     // here only a choice from the list selects, so that step is cut off.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     connect(this, &QComboBox::activated, this, [this](int) { emit clicked(); });
-}
-
-void ComboBox::childEvent(QChildEvent* e) {
-    if (lending_ && e->added()) e->child()->installEventFilter(&CompleterLender::instance());
-    QComboBox::childEvent(e);
 }
 
 void ComboBox::addItems(const std::vector<std::string_view>& entries) { QComboBox::addItems(entryList(entries)); }

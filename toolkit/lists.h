@@ -60,12 +60,6 @@ public:
 
 signals:
     void clicked();
-
-protected:
-    void childEvent(QChildEvent* e) override;
-
-private:
-    bool lending_ = false;  // while the line edit is made
 };
 
 // One text column of a table, in table order: tk::column(data::grits, &data::Grit::entry).

@@ -181,6 +181,37 @@ TEST(ListBox, WindowActivationRepaintsAChosenEntry) {
     EXPECT_TRUE(repaintedOn(nullptr));
 }
 
+// A drop-down's list is made when it first opens; it is then the list Qt makes for an editable
+// drop-down: the same look (scrolled, as eight of twelve entries show), scroll bar and delegate.
+TEST(ComboBox, OpenedListIsTheListOfAnEditableDropDown) {
+    QWidget window;
+    auto* ours = new tk::ComboBox(&window, "Комбо1");
+    auto* theirs = new QComboBox(&window);
+    theirs->setEditable(true);
+    theirs->setInsertPolicy(QComboBox::NoInsert);
+    theirs->setMaxVisibleItems(8);
+    QStringList entries;
+    for (int i = 1; i <= 12; ++i) entries << QString("Зернистость %1").arg(i * 10);
+    for (QComboBox* c : {static_cast<QComboBox*>(ours), theirs}) {
+        c->addItems(entries);
+        c->setGeometry(0, 0, 140, 22);
+        c->setCurrentIndex(3);
+    }
+    window.resize(200, 60);
+    window.show();
+    const auto opened = [](QComboBox* c) {
+        c->raise();
+        c->showPopup();
+        QCoreApplication::processEvents();
+        const QImage shot = c->view()->window()->grab().toImage();
+        c->hidePopup();
+        QCoreApplication::processEvents();
+        return std::tuple{shot, c->view()->verticalScrollBarPolicy(),
+                          QString(c->itemDelegate()->metaObject()->className()), c->view()->currentIndex().row()};
+    };
+    EXPECT_EQ(opened(ours), opened(theirs));
+}
+
 TEST(ComboBox, AssigningTextRaisesNothingSelectingRaisesClick) {
     tk::ComboBox combo(nullptr, "Комбо1");
     // Typing completes nothing: the completer lent while the line edit was made went back.
