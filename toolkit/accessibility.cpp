@@ -19,16 +19,15 @@ namespace {
 QString spoken(const QString& text) {
     const QString line = text.simplified();
     QString out;
-    out.reserve(line.size());
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        // A hyphen after a letter, then the line break (a space now), then a small letter.
-        if (line[i] == u'-' && i > 0 && line[i - 1].isLetter() && i + 2 < line.size() && line[i + 1] == u' ' &&
-            line[i + 2].isLower()) {
-            ++i;
-            continue;
+    qsizetype from = 0;
+    // A hyphen after a letter, then the line break (a space now), then a small letter.
+    for (qsizetype i = line.indexOf(u'-'); i >= 0; i = line.indexOf(u'-', i + 1))
+        if (i > 0 && line[i - 1].isLetter() && i + 2 < line.size() && line[i + 1] == u' ' && line[i + 2].isLower()) {
+            out += QStringView(line).sliced(from, i - from);
+            from = i + 2;
         }
-        out += line[i];
-    }
+    if (from == 0) return line;
+    out += QStringView(line).sliced(from);
     return out;
 }
 
@@ -50,7 +49,7 @@ QLabel* nearestHeading(const QWidget* w) {
     QLabel* best = nullptr;
     int bestDistance = std::numeric_limits<int>::max();
     for (QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        if (!l->isVisibleTo(parent) || spoken(l->text()).isEmpty()) continue;
+        if (!l->isVisibleTo(parent) || l->text().trimmed().isEmpty()) continue;  // says nothing
         const QRect r = l->geometry();
         int distance = std::numeric_limits<int>::max();
         // A heading stands over a control when at least half of the narrower of the two lies
