@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QLineEdit>
-#include <QPainter>
+#include <QStyle>
 #include <QStyleOptionViewItem>
 
 namespace tk {
@@ -19,17 +19,6 @@ QCompleter* lentCompleter() {
     return completer;
 }
 
-}  // namespace
-
-void drawEntryPanel(QPainter* p, const QStyleOptionViewItem& entry) {
-    QStyleOptionViewItem panel = entry;
-    panel.text.clear();
-    const QStyle* style = entry.widget ? entry.widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &panel, p, entry.widget);
-}
-
-namespace {
-
 QStringList entryList(const std::vector<std::string_view>& entries) {
     QStringList list;
     list.reserve(static_cast<qsizetype>(entries.size()));
@@ -38,6 +27,13 @@ QStringList entryList(const std::vector<std::string_view>& entries) {
 }
 
 }  // namespace
+
+void drawEntryPanel(QPainter* p, const QStyleOptionViewItem& entry) {
+    QStyleOptionViewItem panel = entry;
+    panel.text.clear();
+    const QStyle* style = entry.widget ? entry.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &panel, p, entry.widget);
+}
 
 ListBox::ListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
     setObjectName(name);

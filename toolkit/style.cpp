@@ -226,9 +226,8 @@ public:
             // often have scroll bars alike. (The base style draws it straight onto the control,
             // so at a fractional screen scale, where its edges fall between pixels, a face drawn
             // apart would not be the same pixels.)
-            const int parts[] = {bar->orientation,        bar->minimum,   bar->maximum,
-                                 bar->sliderPosition,     bar->sliderValue, bar->singleStep,
-                                 bar->pageStep,           bar->upsideDown, static_cast<int>(bar->subControls),
+            const int parts[] = {bar->orientation, bar->minimum, bar->maximum, bar->sliderPosition, bar->sliderValue,
+                                 bar->singleStep, bar->pageStep, bar->upsideDown, static_cast<int>(bar->subControls),
                                  static_cast<int>(bar->activeSubControls)};
             QByteArray key("scrollbar");
             key.append(reinterpret_cast<const char*>(parts), sizeof parts);
