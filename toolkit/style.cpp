@@ -2,6 +2,7 @@
 
 #include <QCache>
 #include <QHash>
+#include <QFrame>
 #include <QGroupBox>
 #include <QIconEngine>
 #include <QPainter>
@@ -214,6 +215,9 @@ public:
         if (const auto* entry = qstyleoption_cast<const QStyleOptionViewItem*>(option);
             element == CE_ItemViewItem && entry && drawOneLineEntry(*entry, p, widget))
             return;
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+            element == CE_ShapedFrame && frame && drawPlainBox(*frame, p, widget))
+            return;
         QProxyStyle::drawControl(element, option, p, widget);
     }
 
@@ -296,6 +300,27 @@ private:
         p->setPen(entry.palette.color(group, entry.state & State_Selected ? QPalette::HighlightedText : QPalette::Text));
         layout.draw(p, QPointF(textRect.x(), box.top()));
         p->restore();
+        return true;
+    }
+
+    // A plain box frame (a framed label, a cell) at 1x, filled line by line where the base style
+    // strokes rectangles with a pen, which costs a path each: the same pixels. (At other scales
+    // the base style's lines are drawn otherwise; it draws them there.)
+    static bool drawPlainBox(const QStyleOptionFrame& frame, QPainter* p, const QWidget* widget) {
+        const QRect& r = frame.rect;
+        const int lines = frame.lineWidth;
+        if (frame.frameShape != QFrame::Box || (frame.state & (State_Sunken | State_Raised)) || lines <= 0 ||
+            2 * lines >= std::min(r.width(), r.height()) || p->device()->devicePixelRatio() != 1 ||
+            p->deviceTransform().type() > QTransform::TxTranslate)
+            return false;
+        const QColor colour = frame.palette.color(widget ? widget->foregroundRole() : QPalette::WindowText);
+        for (int i = 0; i < lines; ++i) {
+            const QRect ring = r.adjusted(i, i, -i, -i);
+            p->fillRect(QRect(ring.left(), ring.top(), ring.width(), 1), colour);
+            p->fillRect(QRect(ring.left(), ring.bottom(), ring.width(), 1), colour);
+            p->fillRect(QRect(ring.left(), ring.top() + 1, 1, ring.height() - 2), colour);
+            p->fillRect(QRect(ring.right(), ring.top() + 1, 1, ring.height() - 2), colour);
+        }
         return true;
     }
 

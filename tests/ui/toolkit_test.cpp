@@ -491,6 +491,34 @@ TEST(Style, GroupBoxFrameIsTheBaseStylesFrame) {
             }
 }
 
+// A plain box frame (framed labels, cells) is the base style's frame: at 1x, 1.5x and 2x, at odd
+// and even places, one and two lines wide, in the label's own colour.
+TEST(Style, PlainBoxFramesAreTheBaseStylesFrames) {
+    std::unique_ptr<QStyle> ours(tk::createStyle()), base(QStyleFactory::create("Fusion"));
+    QWidget parent;
+    parent.resize(120, 70);
+    auto* label = new QLabel("Зернистость", &parent);
+    label->setFrameShape(QFrame::Box);
+    label->setFrameShadow(QFrame::Plain);
+    tk::setForeground(label, QColor(64, 0, 0));
+    const auto drawn = [&](QStyle* style, qreal scale) {
+        label->setStyle(style);
+        QImage image(parent.size() * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        parent.render(&image);
+        return image;
+    };
+    for (const QRect place : {QRect(3, 5, 81, 21), QRect(4, 6, 80, 40), QRect(1, 1, 3, 3)})
+        for (const int width : {1, 2})
+            for (const qreal scale : {1.0, 1.5, 2.0}) {
+                label->setGeometry(place);
+                label->setLineWidth(width);
+                const QImage expected = drawn(base.get(), scale);
+                EXPECT_EQ(drawn(ours.get(), scale), expected) << place.x() << " " << place.width() << " " << width << " " << scale;
+            }
+}
+
 // Faces kept by the style are the base style's pixels, and a face is never taken for a control
 // that differs from it only in colour, state or size.
 TEST(Style, KeptFacesOfDropDownsAndButtonsAreTheBaseStylesFaces) {
