@@ -4,8 +4,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <algorithm>
-#include <cmath>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include "families/designation_window.h"

@@ -1,6 +1,6 @@
 // Renders, when the program is built, every vector picture its windows show at the screen
 // scales desktops commonly use, and keeps every face of a control the style draws (drop-downs,
-// buttons), so that the program loads them instead of drawing them:
+// buttons, scroll bars), so that the program loads them instead of drawing them:
 //
 //   bake_pictures <output dir> <scale>...
 //

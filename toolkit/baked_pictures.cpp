@@ -68,7 +68,6 @@ QByteArray encodeRuns(const QImage& source) {
         while (j < n && !(j + 2 < n && px[j] == px[j + 1] && px[j] == px[j + 2]) &&
                !(j >= w && j + 1 < n && px[j] == px[j - w] && px[j + 1] == px[j + 1 - w]))
             ++j;
-        if (j == i) j = i + 1;  // the run found is shorter than the pixels as they are
         put(out, quint32(j - i));
         for (qsizetype k = i; k < j; ++k) put(out, px[k]);
         i = j;
