@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPixmapCache>
 #include <QPointer>
+#include <malloc.h>
 #include <memory>
 
 #include "app/avtor.h"
@@ -116,6 +117,13 @@ void registerWindows() {
 }
 
 void prepareApplication() {
+#ifdef __GLIBC__
+    // Blocks of a quarter megabyte and more (the windows' pixel buffers) are taken from the system
+    // and given back to it when freed. The allocator would otherwise raise that bound to the
+    // largest block freed so far and keep later buffers in its heap, where a buffer given back
+    // leaves a hole that stays resident.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     QApplication::setStyle(tk::createStyle());
     // The base style caches the faces it draws under the identity of each control's palette,
     // which is new for every control of every window built afresh: it would fill up with faces

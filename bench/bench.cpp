@@ -12,6 +12,7 @@
 // With valgrind installed it also counts the instructions of the start-up of both under callgrind.
 // The baseline process is shl_bench_bare, which links Qt alone.
 #include <QApplication>
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
@@ -68,12 +69,12 @@ int child(int argc, char** argv) {
     if (mode == "all")
         for (const QString& name : tk::Registry::instance().names())
             if (QWidget* other = tk::show(name)) showAndPaint(other);
-    // Where the memory is: the windows' pixel buffers (what the window system keeps for each
-    // shown window, width x height x 4 bytes at the device scale) and the heap in use.
+    // Where the memory is: the windows' pixel buffers (what the program keeps of each shown
+    // window's pixels, width x height x 4 bytes at the device scale) and the heap in use.
     long buffers = 0;
     for (QWidget* t : QApplication::topLevelWidgets())
-        if (t->isVisible()) {
-            const QSize px = t->size() * t->devicePixelRatioF();
+        if (const QBackingStore* store = t->isVisible() ? t->backingStore() : nullptr) {
+            const QSize px = store->size() * t->devicePixelRatioF();
             buffers += long(px.width()) * px.height() * 4;
         }
     std::printf("shown %ld %ld %ld\n", bench::residentBytes(), buffers, long(mallinfo2().uordblks));
