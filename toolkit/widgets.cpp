@@ -31,11 +31,6 @@ size_t qHash(const Key& k, size_t seed = 0) {
     return qHashMulti(seed, k.path, k.width, k.height, k.angle);
 }
 
-QImage render(const QString& path, QSize box, double angle) {
-    if (QImage stored = bakedPicture(path, box, angle); !stored.isNull()) return stored;
-    return renderVector(path, box, angle);
-}
-
 }  // namespace
 
 // Reads the vector source through the image reader's SVG format, which Qt loads only when a
@@ -70,7 +65,8 @@ QImage renderVector(const QString& path, QSize box, double angle) {
 
 namespace {
 
-// Pictures rendered or being rendered. Only the GUI thread touches the table; workers only
+// Pictures rendered from their vector source or being rendered (those stored at build time are
+// not kept: decoding one costs about what drawing it does). Only the GUI thread touches the table; workers only
 // fill the futures they were given.
 QHash<Key, std::shared_future<QImage>>& pictures() {
     static QHash<Key, std::shared_future<QImage>> table;
@@ -102,8 +98,9 @@ QImage picture(const QString& path, QSize box, double angle) {
     auto& table = pictures();
     auto it = table.find(key);
     if (it == table.end()) {
+        if (QImage stored = bakedPicture(path, box, angle); !stored.isNull()) return stored;
         std::promise<QImage> done;
-        done.set_value(render(path, box, angle));
+        done.set_value(renderVector(path, box, angle));
         it = table.insert(key, done.get_future().share());
     }
     return it->get();
@@ -127,7 +124,7 @@ void prerender(std::vector<PictureJob> jobs) {
         return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
     running.push_back(std::async(std::launch::async, [work = std::move(work)]() mutable {
-        for (auto& [job, promise] : work) promise.set_value(render(job.path, job.box, job.angle));
+        for (auto& [job, promise] : work) promise.set_value(renderVector(job.path, job.box, job.angle));
     }));
     qRemovePostRoutine(waitForWorkers);
     qAddPostRoutine(waitForWorkers);

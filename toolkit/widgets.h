@@ -14,9 +14,9 @@
 namespace tk {
 
 // A vector picture rendered for a box of `box` device pixels: scaled to fit it, keeping its
-// proportions, centred, turned by `angle` degrees about the centre. Rendered once per path,
-// box and angle, then drawn from memory, so it stays crisp at any screen scale and repaints
-// cost nothing. Safe to call from the GUI thread only.
+// proportions, centred, turned by `angle` degrees about the centre. Taken from those stored at
+// build time when it is one of them, else rendered once per path, box and angle and then drawn
+// from memory, so it stays crisp at any screen scale. Safe to call from the GUI thread only.
 QImage picture(const QString& path, QSize box, double angle = 0.0);
 
 // The picture rendered from its vector source, never taken from those stored at build time.
