@@ -60,6 +60,9 @@ public:
     // The whole cell covering (row, col), its right and bottom lines included.
     QRect cellRect(int row, int col) const;
 
+    // Lets go of the cells' laid-out texts; they are laid out again as they are next painted.
+    void forgetLayouts();
+
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -67,7 +70,6 @@ protected:
 
 private:
     void share();
-    void forgetLayouts();
 
     std::vector<Cell> cells_;
     std::vector<int> cover_;  // rows_ × cols_ slots: index of the covering cell, or -1
@@ -76,7 +78,7 @@ private:
     std::vector<int> columnEdges_, rowEdges_;  // cols_ + 1 and rows_ + 1 edges, from the first slot's start
     QColor background_;
     // The cells' texts laid out for their width, made on first paint and kept until the
-    // sizes, the font or the table change.
+    // sizes, the font or the table change, or the window gives back its pixels.
     mutable std::vector<std::unique_ptr<QTextLayout>> layouts_;
 };
 

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "grid.h"
 #include "registry.h"
 #include "toolkit.h"
 #include "widgets.h"
@@ -66,10 +67,11 @@ void Window::keyPressEvent(QKeyEvent* e) {
 // every window open. Only the window the user works in needs one at hand; the others are left
 // alone until they are shown over, hovered or activated. So a window that is not the active one
 // shrinks its buffer to a pixel once it has been painted (on losing the activation, and on the
-// pointer leaving it), and is painted whole into a new buffer when it next paints: on any update,
-// as the buffer no longer has the window's size, and on the window system asking for its pixels
-// again (exposed), where the window is first marked as needing paint so that the tiny buffer is
-// never shown.
+// pointer leaving it), and lets go of what it keeps only for painting (the tables' laid-out
+// texts). It is painted whole into a new buffer when it next paints: on any update, as the
+// buffer no longer has the window's size, and on the window system asking for its pixels again
+// (exposed), where the window is first marked as needing paint so that the tiny buffer is never
+// shown.
 void Window::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && !isActiveWindow()) releasePixelsLater();
@@ -100,6 +102,7 @@ void Window::releasePixels() {
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);  // paints pending first
     store->resize(QSize(1, 1));
     released_ = true;
+    for (Grid* grid : findChildren<Grid*>()) grid->forgetLayouts();  // laid out again when painted
 }
 
 bool Window::pixelsReleased() {

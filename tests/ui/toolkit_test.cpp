@@ -89,44 +89,6 @@ TEST_F(Registry, EndClosesEveryWindow) {
     EXPECT_EQ(tk::show("ProbeWindow"), nullptr) << "nothing opens while the program ends";
 }
 
-// A window the user is not working in gives its pixel buffer back, and what the window system
-// is given of it afterwards, asked for again (exposed) or after a change, is the window whole.
-TEST(Window, AWindowNotActiveGivesBackItsPixelsAndShowsWhole) {
-    auto onScreen = [](QWidget* w) {
-        return QGuiApplication::primaryScreen()->grabWindow(w->winId()).toImage();
-    };
-    auto painted = [](QWidget* w) { return w->grab().toImage(); };
-    Probe a, b;
-    auto* label = new QLabel("Проба", &a);
-    label->setGeometry(10, 10, 80, 20);
-    a.show();
-    QApplication::setActiveWindow(&a);
-    ui::settle();
-    ASSERT_EQ(onScreen(&a), painted(&a));
-    const auto released = [](QWidget* w) { return w->backingStore()->size() != w->size(); };
-    EXPECT_FALSE(released(&a)) << "the active window keeps its pixels";
-
-    b.show();
-    QApplication::setActiveWindow(&b);
-    ui::settle();
-    EXPECT_TRUE(released(&a));
-    EXPECT_FALSE(released(&b));
-
-    QExposeEvent exposed(QRegion(QRect(QPoint(), a.size())));
-    QCoreApplication::sendEvent(a.windowHandle(), &exposed);
-    ui::settle();
-    EXPECT_EQ(onScreen(&a), painted(&a)) << "exposed";
-
-    QApplication::setActiveWindow(&a);
-    ui::settle();
-    QApplication::setActiveWindow(&b);
-    ui::settle();
-    ASSERT_TRUE(released(&a));
-    label->setText("Другое");  // a change in a window not active: a part is to be painted
-    ui::settle();
-    EXPECT_EQ(onScreen(&a), painted(&a)) << "changed";
-}
-
 TEST(ListBox, SelectingFromCodeRaisesClickOnceAndOutOfRangeIsSilent) {
     tk::ListBox list(nullptr, "Список1");
     QSignalSpy clicks(&list, &tk::ListBox::clicked);
@@ -768,4 +730,45 @@ TEST(Grid, AScreenReaderMeetsATableOfCells) {
     EXPECT_EQ(table->childCount(), 1);
     EXPECT_EQ(t->cellAt(0, 0)->text(QAccessible::Name), "1");
     EXPECT_FALSE(merged->isValid());
+}
+
+// A window the user is not working in gives its pixel buffer back, and what the window system
+// is given of it afterwards, asked for again (exposed) or after a change, is the window whole.
+TEST(Window, AWindowNotActiveGivesBackItsPixelsAndShowsWhole) {
+    auto onScreen = [](QWidget* w) {
+        return QGuiApplication::primaryScreen()->grabWindow(w->winId()).toImage();
+    };
+    auto painted = [](QWidget* w) { return w->grab().toImage(); };
+    Probe a, b;
+    auto* label = new QLabel("Проба", &a);
+    label->setGeometry(10, 10, 80, 20);
+    auto* grid = new tk::Grid(&a);  // its laid-out texts go with the pixels
+    grid->setGeometry(5, 35, 91, 61);
+    grid->setTable(grid_fixture::kTable);
+    a.show();
+    QApplication::setActiveWindow(&a);
+    ui::settle();
+    ASSERT_EQ(onScreen(&a), painted(&a));
+    const auto released = [](QWidget* w) { return w->backingStore()->size() != w->size(); };
+    EXPECT_FALSE(released(&a)) << "the active window keeps its pixels";
+
+    b.show();
+    QApplication::setActiveWindow(&b);
+    ui::settle();
+    EXPECT_TRUE(released(&a));
+    EXPECT_FALSE(released(&b));
+
+    QExposeEvent exposed(QRegion(QRect(QPoint(), a.size())));
+    QCoreApplication::sendEvent(a.windowHandle(), &exposed);
+    ui::settle();
+    EXPECT_EQ(onScreen(&a), painted(&a)) << "exposed";
+
+    QApplication::setActiveWindow(&a);
+    ui::settle();
+    QApplication::setActiveWindow(&b);
+    ui::settle();
+    ASSERT_TRUE(released(&a));
+    label->setText("Другое");  // a change in a window not active: a part is to be painted
+    ui::settle();
+    EXPECT_EQ(onScreen(&a), painted(&a)) << "changed";
 }
