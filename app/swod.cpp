@@ -70,7 +70,7 @@ Swod::Swod() : tk::Window({"Swod", "Шлифарий", 6645, 5760, tk::Place::Sc
     const qreal dpr = qApp->devicePixelRatio();
     for (const SectionButton& s : kSections) {
         const QSize box = tk::PictureButton::pictureRect(QSize(tw(s.width), tw(1215))).size();
-        pictures.push_back({s.picture, tk::deviceSize(box, dpr)});
+        pictures.push_back({s.picture, tk::deviceSize(box, dpr), 0.0, dpr});
     }
     tk::prerender(std::move(pictures));
     setFont(tk::sansSerif(8.25));

@@ -57,6 +57,7 @@ int bakeOneScale(int argc, char** argv, const QString& out) {
     prepareApplication();
     setInstanceKey(QString("shlifariy-bake-%1").arg(QCoreApplication::applicationPid()));
     tk::recordFaces(true);
+    const double scale = QString::fromLocal8Bit(argv[2]).toDouble();
     // The captions the windows' designs give, read from windows built and dropped at once (they
     // are the same at every scale: read in the first scale's process only).
     QStringList captions;
@@ -80,10 +81,10 @@ int bakeOneScale(int argc, char** argv, const QString& out) {
     }
     int failed = 0;
     tk::forEachRenderedPicture([&](const QString& path, QSize box, double angle, const QImage& image) {
-        if (!store(out, tk::bakedPicturePath(path, box, angle), image)) ++failed;
+        if (!store(out, tk::bakedPicturePath(path, box, angle, scale), image)) ++failed;
     });
     tk::forEachRecordedFace([&](const QByteArray& key, const QImage& face) {
-        if (face.isNull() || !store(out, tk::bakedFacePath(key), tk::encodeFace(key, face))) ++failed;
+        if (face.isNull() || !store(out, tk::bakedFacePath(key, scale), tk::encodeFace(key, face))) ++failed;
     });
     return failed ? 1 : 0;
 }

@@ -25,9 +25,9 @@ void put(QByteArray& out, quint32 v) {
 
 }  // namespace
 
-QString bakedPicturePath(const QString& path, QSize box, double angle) {
+QString bakedPicturePath(const QString& path, QSize box, double angle, double scale) {
     if (!path.startsWith(":/")) return {};
-    QString name = QString(":/baked/%1@%2x%3").arg(path.mid(2)).arg(box.width()).arg(box.height());
+    QString name = QString(":/baked/%1/%2@%3x%4").arg(scale).arg(path.mid(2)).arg(box.width()).arg(box.height());
     if (angle != 0.0) name += QString("r%1").arg(angle);
     return name + ".argb";
 }
@@ -117,13 +117,13 @@ QImage stored(const QString& name) {
 
 }  // namespace
 
-QImage bakedPicture(const QString& path, QSize box, double angle) {
-    QImage image = stored(bakedPicturePath(path, box, angle));
+QImage bakedPicture(const QString& path, QSize box, double angle, double scale) {
+    QImage image = stored(bakedPicturePath(path, box, angle, scale));
     return image.size() == box ? image : QImage();
 }
 
-QString bakedFacePath(QByteArrayView key) {
-    return QStringLiteral(":/baked/faces/%1.argb").arg(qHash(key, 0), 16, 16, QLatin1Char('0'));
+QString bakedFacePath(QByteArrayView key, double scale) {
+    return QStringLiteral(":/baked/%1/faces/%2.argb").arg(scale).arg(qHash(key, 0), 16, 16, QLatin1Char('0'));
 }
 
 QByteArray encodeFace(QByteArrayView key, const QImage& image) {
@@ -133,8 +133,8 @@ QByteArray encodeFace(QByteArrayView key, const QImage& image) {
     return out + encodeRuns(image);
 }
 
-QImage bakedFace(QByteArrayView key) {
-    const QResource resource(bakedFacePath(key));
+QImage bakedFace(QByteArrayView key, double scale) {
+    const QResource resource(bakedFacePath(key, scale));
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return {};
     const QByteArrayView stored(reinterpret_cast<const char*>(resource.data()), resource.size());
     const qsizetype head = static_cast<qsizetype>(sizeof(quint32)) + key.size();

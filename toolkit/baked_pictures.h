@@ -8,9 +8,12 @@
 
 namespace tk {
 
-// Where the picture of `path` rendered for a box of device pixels at `angle` degrees is kept
-// among the resources; empty for a path that is not a resource.
-QString bakedPicturePath(const QString& path, QSize box, double angle);
+// Pictures and faces are kept apart for each screen scale they were drawn at, so that a program
+// reads the part of the store its scale needs and no pages of the others.
+//
+// Where the picture of `path` rendered for a box of device pixels at `angle` degrees, at the
+// screen scale `scale`, is kept among the resources; empty for a path that is not a resource.
+QString bakedPicturePath(const QString& path, QSize box, double angle, double scale);
 
 // The picture in the stored form, and back. decodeRuns gives a null image for anything that is
 // not a whole picture in that form.
@@ -22,15 +25,15 @@ QImage decodeRuns(QByteArrayView stored);
 QString bakedImagePath(const QString& path);
 QImage bakedImage(const QString& path);
 
-// The stored picture, or a null image when none was stored for this path, box and angle.
-QImage bakedPicture(const QString& path, QSize box, double angle);
+// The stored picture, or a null image when none was stored for this path, box, angle and scale.
+QImage bakedPicture(const QString& path, QSize box, double angle, double scale);
 
 // A face of a control the style drew when the program was built, stored under the key the style
-// keeps it by (its kind, size, state and colours): where it is kept, its stored form (the key,
+// keeps it by (its kind, size, state and colours) at a screen scale: where it is kept, its stored form (the key,
 // then the pixels), and the face, or a null image when none was stored under that key.
-QString bakedFacePath(QByteArrayView key);
+QString bakedFacePath(QByteArrayView key, double scale);
 QByteArray encodeFace(QByteArrayView key, const QImage& image);
-QImage bakedFace(QByteArrayView key);
+QImage bakedFace(QByteArrayView key, double scale);
 
 // The captions of the windows, read from the windows themselves when the program was built, so
 // that a search over them need not build every window: where they are kept (a line of window

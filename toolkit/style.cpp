@@ -107,7 +107,7 @@ public:
         const int ends = static_cast<int>((left + right) * ratio);
         // A stored face is read again for every paint (a fill per run) rather than kept: the
         // faces of the windows open stay out of the heap.
-        if (QImage stored = useStored ? bakedFace(key) : QImage(); stored.size() == size * ratio) {
+        if (QImage stored = useStored ? bakedFace(key, ratio) : QImage(); stored.size() == size * ratio) {
             stored.setDevicePixelRatio(ratio);
             p->drawImage(option.rect.topLeft(), stored);
             return;

@@ -93,12 +93,12 @@ void forEachRenderedPicture(const std::function<void(const QString&, QSize, doub
 
 QSize deviceSize(const QSizeF& logical, qreal dpr) { return (logical * dpr).toSize(); }
 
-QImage picture(const QString& path, QSize box, double angle) {
+QImage picture(const QString& path, QSize box, double angle, double scale) {
     const Key key{path, box.width(), box.height(), angle};
     auto& table = pictures();
     auto it = table.find(key);
     if (it == table.end()) {
-        if (QImage stored = bakedPicture(path, box, angle); !stored.isNull()) return stored;
+        if (QImage stored = bakedPicture(path, box, angle, scale); !stored.isNull()) return stored;
         std::promise<QImage> done;
         done.set_value(renderVector(path, box, angle));
         it = table.insert(key, done.get_future().share());
@@ -113,7 +113,7 @@ void prerender(std::vector<PictureJob> jobs) {
         const Key key{job.path, job.box.width(), job.box.height(), job.angle};
         if (table.contains(key)) continue;
         // A picture stored when the program was built loads faster than a worker starts.
-        if (QResource(bakedPicturePath(job.path, job.box, job.angle)).isValid()) continue;
+        if (QResource(bakedPicturePath(job.path, job.box, job.angle, job.scale)).isValid()) continue;
         std::promise<QImage> promise;
         table.insert(key, promise.get_future().share());
         work.emplace_back(std::move(job), std::move(promise));
@@ -139,6 +139,9 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
         return QPixmap::fromImage(picture(path_, size));
     }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override {
+        return QPixmap::fromImage(picture(path_, size, 0.0, scale));
+    }
     QIconEngine* clone() const override { return new VectorIconEngine(path_); }
 
 private:
@@ -153,7 +156,7 @@ void drawPicture(QPainter& p, const QRectF& target, const QString& path, double 
     if (path.isEmpty() || target.isEmpty()) return;
     const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     const QPointF origin = target.topLeft() * dpr;
-    QImage image = picture(path, deviceSize(target.size(), dpr), angle);
+    QImage image = picture(path, deviceSize(target.size(), dpr), angle, dpr);
     image.setDevicePixelRatio(dpr);
     p.drawImage(QPointF(qRound(origin.x()), qRound(origin.y())) / dpr, image);
 }

@@ -16,8 +16,9 @@ namespace tk {
 // A vector picture rendered for a box of `box` device pixels: scaled to fit it, keeping its
 // proportions, centred, turned by `angle` degrees about the centre. Taken from those stored at
 // build time when it is one of them, else rendered once per path, box and angle and then drawn
-// from memory, so it stays crisp at any screen scale. Safe to call from the GUI thread only.
-QImage picture(const QString& path, QSize box, double angle = 0.0);
+// from memory, so it stays crisp at any screen scale (`scale`, the device's, chooses among the
+// stored ones). Safe to call from the GUI thread only.
+QImage picture(const QString& path, QSize box, double angle = 0.0, double scale = 1.0);
 
 // The picture rendered from its vector source, never taken from those stored at build time.
 QImage renderVector(const QString& path, QSize box, double angle = 0.0);
@@ -31,6 +32,7 @@ struct PictureJob {
     QString path;
     QSize box;  // device pixels
     double angle = 0.0;
+    double scale = 1.0;  // the device's
 };
 void prerender(std::vector<PictureJob> jobs);
 

@@ -427,15 +427,16 @@ TEST(StoredPictures, RunsGiveBackEveryPixelAndRefuseWhatIsNotAWholePicture) {
 // Every picture stored at build time is the picture its vector source renders, so a stored one
 // can neither go stale nor differ from what another screen scale shows.
 TEST(StoredPictures, AreWhatRenderingTheVectorSourceGives) {
-    static const QRegularExpression name(R"(^:/baked/(.+\.svg)@(\d+)x(\d+)(?:r([-\d.]+))?\.argb$)");
+    static const QRegularExpression name(R"(^:/baked/([\d.]+)/(.+\.svg)@(\d+)x(\d+)(?:r([-\d.]+))?\.argb$)");
     int checked = 0;
     for (QDirIterator it(":/baked", QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         const QRegularExpressionMatch m = name.match(it.next());
         if (!m.hasMatch()) continue;
-        const QString path = ":/" + m.captured(1);
-        const QSize box(m.captured(2).toInt(), m.captured(3).toInt());
-        const double angle = m.captured(4).isEmpty() ? 0.0 : m.captured(4).toDouble();
-        const QImage stored = tk::bakedPicture(path, box, angle);
+        const double scale = m.captured(1).toDouble();
+        const QString path = ":/" + m.captured(2);
+        const QSize box(m.captured(3).toInt(), m.captured(4).toInt());
+        const double angle = m.captured(5).isEmpty() ? 0.0 : m.captured(5).toDouble();
+        const QImage stored = tk::bakedPicture(path, box, angle, scale);
         ASSERT_FALSE(stored.isNull()) << it.filePath().toStdString();
         EXPECT_EQ(stored, tk::renderVector(path, box, angle)) << it.filePath().toStdString();
         ++checked;
@@ -448,7 +449,8 @@ TEST(StoredPictures, AreWhatRenderingTheVectorSourceGives) {
 // windows full of them look the same either way, and a stored face is found under its own key only.
 TEST(StoredFaces, WindowsLookTheSameWithTheFacesDrawnOrStored) {
     int stored = 0;
-    for (QDirIterator it(":/baked/faces", QDir::Files); it.hasNext(); it.next()) ++stored;
+    for (QDirIterator it(":/baked", QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        stored += it.next().contains("/faces/");
     if (stored == 0) GTEST_SKIP() << "built without stored pictures";
     const auto look = [](const char* window, bool useStored) {
         tk::useStoredFaces(useStored);
@@ -464,12 +466,12 @@ TEST(StoredFaces, WindowsLookTheSameWithTheFacesDrawnOrStored) {
         EXPECT_EQ(look(window, true), drawn) << window;
     }
     tk::useStoredFaces(true);
-    EXPECT_TRUE(tk::bakedFace("no such face").isNull());
+    EXPECT_TRUE(tk::bakedFace("no such face", 1.0).isNull());
 }
 
 TEST(StoredPictures, AnUnstoredSizeIsRenderedFromTheVectorSource) {
     const QImage odd = tk::picture(":/swod/primer.svg", QSize(77, 61));
-    EXPECT_TRUE(tk::bakedPicture(":/swod/primer.svg", QSize(77, 61), 0.0).isNull());
+    EXPECT_TRUE(tk::bakedPicture(":/swod/primer.svg", QSize(77, 61), 0.0, 1.0).isNull());
     ASSERT_EQ(odd.size(), QSize(77, 61));
     EXPECT_GT(opaquePixels(odd), 77 * 61 / 3);
 }
