@@ -8,6 +8,7 @@
 //   screenshots <dir> Window:Line=text  the window after the text was typed into its input line
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -45,8 +46,13 @@ int main(int argc, char** argv) {
             file += "-" + QString::number(++typedShots);
         } else if (const QString choice = arg.section(':', 1); !choice.isEmpty()) {
             const QString control = choice.section('=', 0, 0), value = choice.section('=', 1);
-            if (auto* line = w->findChild<QLineEdit*>(control)) line->setText(value);
-            else if (auto* list = w->findChild<tk::ComboBox*>(control)) list->setListIndex(value.toInt());
+            if (auto* line = w->findChild<QLineEdit*>(control)) {
+                line->setText(value);
+                // What fades in with a text (a clear button) has come.
+                QElapsedTimer fading;
+                fading.start();
+                while (fading.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            } else if (auto* list = w->findChild<tk::ComboBox*>(control)) list->setListIndex(value.toInt());
             else continue;
             file += "-" + choice.section('=', 0, 0) + "-" + choice.section('=', 1);
         }

@@ -23,6 +23,8 @@ namespace tk {
 namespace {
 
 const QString kGroupBoxImage = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+// The base style's icon of a line edit's clear button: this one image, at every screen scale.
+const QString kClearTextImage = QStringLiteral(":/qt-project.org/styles/commonstyle/images/cleartext-16.png");
 constexpr int kGroupBoxTopMargin = 3;
 constexpr int kGroupBoxEdge = 6;  // the corners and sides of the group box image
 // Logical width of the rounded end of a button or drop-down face, its inner lines included.
@@ -187,6 +189,10 @@ public:
         // though the button shows only when the menus do not fit.
         if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
             return QIcon(new DeferredStandardIcon(baseStyle(), which));
+        // The clear button's icon, read by the base style from a picture file, would load every
+        // image format the program has (a third of opening the search window); stored instead.
+        if (which == SP_LineEditClearButton)
+            if (const QImage stored = bakedImage(kClearTextImage); !stored.isNull()) return QIcon(QPixmap::fromImage(stored));
         return QProxyStyle::standardIcon(which, option, widget);
     }
 
@@ -380,7 +386,7 @@ private:
 
 QStyle* createStyle() { return new Style; }
 
-QStringList styleImages() { return {kGroupBoxImage}; }
+QStringList styleImages() { return {kGroupBoxImage, kClearTextImage}; }
 
 void recordFaces(bool on) { FaceCache::instance().record = on; }
 

@@ -498,6 +498,26 @@ TEST(Style, GroupBoxFrameIsTheBaseStylesFrame) {
 
 // A plain box frame (framed labels, cells) is the base style's frame: at 1x, 1.5x and 2x, at odd
 // and even places, one and two lines wide, in the label's own colour.
+// The clear button of a line edit (the search's input line) shows the base style's icon.
+TEST(Style, ClearButtonIsTheBaseStylesButton) {
+    std::unique_ptr<QStyle> ours(tk::createStyle()), base(QStyleFactory::create("Fusion"));
+    const auto drawn = [](QStyle* style, qreal scale) {
+        QLineEdit edit("корунд");
+        edit.setStyle(style);
+        edit.setClearButtonEnabled(true);
+        edit.resize(160, 24);
+        QImage image(edit.size() * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        edit.render(&image);
+        return image;
+    };
+    for (const qreal scale : {1.0, 1.5, 2.0}) {
+        const QImage expected = drawn(base.get(), scale);
+        EXPECT_EQ(drawn(ours.get(), scale), expected) << scale;
+    }
+}
+
 TEST(Style, PlainBoxFramesAreTheBaseStylesFrames) {
     std::unique_ptr<QStyle> ours(tk::createStyle()), base(QStyleFactory::create("Fusion"));
     QWidget parent;
