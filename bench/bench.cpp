@@ -144,7 +144,12 @@ int main(int argc, char** argv) {
         swod.push_back(s.ms);
         swodResident.push_back(s.resident);
     }
-    const Start all = startOnce(self, {"all"});
+    // Every window open, five times: the run of median resident memory (a window that animates,
+    // the About window, may or may not hold its pixels at the moment of measuring).
+    std::vector<Start> alls;
+    for (int i = 0; i < 5; ++i) alls.push_back(startOnce(self, {"all"}));
+    std::sort(alls.begin(), alls.end(), [](const Start& a, const Start& b) { return a.resident < b.resident; });
+    const Start all = alls[alls.size() / 2];
     const double startRatio = median(swod) / median(bareTimes);
     const double residentRatio = median(swodResident) / median(bareResident);
     const double allRatio = all.resident / median(bareResident);
@@ -169,7 +174,7 @@ int main(int argc, char** argv) {
         std::printf("| %-58s | %45s |\n", "start-up instructions (callgrind)", "valgrind not installed: not measured");
     row("resident memory, Swod shown", median(swodResident) / 1048576.0, median(bareResident) / 1048576.0, "MB",
         residentRatio, 1.15);
-    row("resident memory, every registered window open", all.resident / 1048576.0, median(bareResident) / 1048576.0,
+    row("resident memory, every window open (median of 5 programs)", all.resident / 1048576.0, median(bareResident) / 1048576.0,
         "MB", allRatio, 1.50);
     std::printf("  of which with every window open: the windows' pixel buffers %.1f MB, heap in use %.1f MB, the rest "
                 "(code, fonts and other mapped files, allocator slack) %.1f MB\n",
