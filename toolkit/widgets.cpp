@@ -66,8 +66,8 @@ QImage renderVector(const QString& path, QSize box, double angle) {
 namespace {
 
 // Pictures rendered from their vector source or being rendered (those stored at build time are
-// not kept: decoding one costs about what drawing it does). Only the GUI thread touches the table; workers only
-// fill the futures they were given.
+// not kept: decoding one costs about what drawing it does). Only the GUI thread touches the
+// table; workers only fill the futures they were given.
 QHash<Key, std::shared_future<QImage>>& pictures() {
     static QHash<Key, std::shared_future<QImage>> table;
     return table;

@@ -33,23 +33,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
-    void changeEvent(QEvent* e) override;
-    void leaveEvent(QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
     // Client height in pixels above which the design's controls start (a menu bar, if any).
     int clientTop() const { return clientTop_; }
     void setClientTop(int px);
 
 private:
-    // A window the user is not working in gives back its pixel buffer once painted (see window.cpp).
-    void releasePixelsLater();
-    void releasePixels();
-    bool pixelsReleased();
-
     WindowDesign design_;
-    bool released_ = false;
     int clientTop_ = 0;
 };
 
