@@ -34,6 +34,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QStyleOption>
+#include <QtEndian>
 #include <functional>
 
 namespace {
@@ -395,21 +396,55 @@ TEST(StoredPictures, RunsGiveBackEveryPixelAndRefuseWhatIsNotAWholePicture) {
     image.fill(Qt::transparent);
     for (int x = 0; x < 7; ++x) image.setPixel(x, 2, qRgba(x * 30, 0, 0, 255));  // pixels as they are
     image.setPixel(6, 4, qRgba(0, 0, 0, 128));                                     // a run cut short at the end
-    const QByteArray stored = tk::encodeRuns(image);
-    EXPECT_EQ(tk::decodeRuns(stored), image);
-    EXPECT_LT(stored.size(), 7 * 5 * 4) << "runs of one colour take one pixel each";
+    // The same picture with more colours than fit an index of a byte (a pixel stored as a word).
+    QImage many = image.scaled(20, 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            if (y % 3 != 1) many.setPixel(x, y, qRgba(x * 12, y * 12, 40, 255));
+    for (const QImage& picture : {image, many}) {
+        const QByteArray stored = tk::encodeRuns(picture);
+        const bool indexed = stored.startsWith("SLHI");
+        EXPECT_EQ(indexed, picture.width() == 7);
+        EXPECT_EQ(tk::decodeRuns(stored), picture);
+        EXPECT_LT(stored.size(), picture.width() * picture.height() * 4) << "runs of one colour take one pixel each";
 
-    const QByteArray broken[] = {
-        stored.left(stored.size() - 4),          // the last pixel missing
-        stored + QByteArray(4, '\0'),            // something after the picture
-        QByteArray("XXXX") + stored.mid(4),      // not this form at all
-        stored.left(12),                         // a header without pixels
-        QByteArray(),
-    };
-    for (const QByteArray& b : broken) EXPECT_TRUE(tk::decodeRuns(b).isNull()) << b.size();
-    QByteArray tooLong = stored;
-    tooLong[12] = char(0xff), tooLong[13] = char(0xff);  // the first count claims more pixels than the picture has
-    EXPECT_TRUE(tk::decodeRuns(tooLong).isNull());
+        // Where the runs start, and a store of the header with `runs` for runs.
+        const int colours = indexed ? qFromLittleEndian<quint32>(stored.constData() + 12) : 0;
+        const qsizetype head = indexed ? 16 + 4 * colours : 12;
+        const auto with = [&](std::initializer_list<quint32> runs) {
+            QByteArray out = stored.left(head);
+            for (quint32 v : runs) {
+                if (!indexed) {
+                    const quint32 le = qToLittleEndian(v);
+                    out.append(reinterpret_cast<const char*>(&le), 4);
+                    continue;
+                }
+                for (; v >= 0x80; v >>= 7) out.append(char(0x80 | (v & 0x7f)));
+                out.append(char(v));
+            }
+            return out;
+        };
+        const quint32 pixels = picture.width() * picture.height();
+        const QByteArray broken[] = {
+            stored.chopped(indexed ? 1 : 4),      // the last pixel missing
+            stored + QByteArray(4, '\0'),         // something after the picture
+            QByteArray("XXXX") + stored.mid(4),   // not this form at all
+            stored.left(12),                      // a header without pixels
+            QByteArray(),
+            // The first run claims more pixels than the picture has.
+            indexed ? with({(pixels + 1) << 2 | 1, 0}) : with({0x80000000u | (pixels + 1), 0}),
+            // "As the row above" in the first row.
+            indexed ? with({2 << 2 | 2}) : with({0x40000000u | 2}),
+        };
+        for (const QByteArray& b : broken) EXPECT_TRUE(tk::decodeRuns(b).isNull()) << b.size();
+        if (indexed) {
+            EXPECT_EQ(colours, 9);
+            EXPECT_TRUE(tk::decodeRuns(with({pixels << 2 | 1, quint32(colours)})).isNull()) << "a colour beyond the table";
+            QImage plain(picture.size(), QImage::Format_ARGB32_Premultiplied);
+            plain.fill(Qt::transparent);  // the first colour met
+            EXPECT_EQ(tk::decodeRuns(with({pixels << 2 | 1, 0})), plain) << "one run of the first colour";
+        }
+    }
 
     // Rows alike (a vertical bar: every row the same mix of colours) take a word a row or less.
     QImage bar(9, 200, QImage::Format_ARGB32_Premultiplied);
@@ -419,9 +454,14 @@ TEST(StoredPictures, RunsGiveBackEveryPixelAndRefuseWhatIsNotAWholePicture) {
     const QByteArray barStored = tk::encodeRuns(bar);
     EXPECT_EQ(tk::decodeRuns(barStored), bar);
     EXPECT_LT(barStored.size(), 9 * 4 * 8) << "a few rows' worth for the whole bar";
-    QByteArray aboveTheTop = barStored.left(12);
-    aboveTheTop.append("\x02\x00\x00\x40", 4);  // "as the row above" in the first row
-    EXPECT_TRUE(tk::decodeRuns(aboveTheTop).isNull());
+
+    // A picture of few colours and no runs (smoothed edges) takes about a byte a pixel.
+    QImage noise(64, 64, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) noise.setPixel(x, y, qRgba((x * 7 + y * 13) % 16 * 16, 0, 0, 255));
+    const QByteArray noiseStored = tk::encodeRuns(noise);
+    EXPECT_EQ(tk::decodeRuns(noiseStored), noise);
+    EXPECT_LT(noiseStored.size(), 64 * 64 * 5 / 4);
 }
 
 // Every picture stored at build time is the picture its vector source renders, so a stored one
