@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QResource>
+#include <QVarLengthArray>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
@@ -16,15 +17,17 @@ constexpr quint32 kIndexed = 0x49484c53;  // "SLHI"
 constexpr quint32 kRepeat = 0x80000000u;
 constexpr quint32 kAbove = 0x40000000u;
 constexpr quint32 kCount = ~(kRepeat | kAbove);
+constexpr qsizetype kMaxColours = 65536;
 
 // A picture is stored as runs: pixels as they are, one pixel repeated, or pixels equal to the
 // ones a row above (a face whose rows are alike: a vertical bar, a frame's sides).
 //
-// Two layouts. Most pictures have at most 256 colours (line drawings and their smoothed edges):
+// Two layouts. A picture of at most 65536 colours (all of ours):
 // magic "SLHI", width, height, the number of colours and the colours as words, then the runs as
 // bytes: a count and kind in one variable-length number (seven bits a byte, low bits first; the
 // kind in its two lowest bits: 0 pixels as they are, followed by that many colour indices; 1 one
-// pixel repeated, followed by its index; 2 as the row above), so a pixel takes a byte. Others:
+// pixel repeated, followed by its index; 2 as the row above). An index is a byte when there are
+// at most 256 colours (line drawings and their smoothed edges), else two, low byte first. Others:
 // magic "SLHP", width, height, then words: a count with the top bit set is followed by one pixel
 // repeated that many times; a count with the next bit set stands alone for that many pixels as
 // the row above; a plain count is followed by that many pixels as they are.
@@ -93,13 +96,19 @@ QByteArray encodeRuns(const QImage& source) {
     const qsizetype n = w * image.height();
     QHash<quint32, int> index;
     QList<quint32> colours;
-    for (qsizetype i = 0; i < n && colours.size() <= 256; ++i)
+    for (qsizetype i = 0; i < n && colours.size() <= kMaxColours; ++i)
         if (!index.contains(px[i])) {
             index.insert(px[i], int(colours.size()));
             colours << px[i];
         }
     QByteArray out;
-    const bool indexed = colours.size() <= 256;
+    const bool indexed = colours.size() <= kMaxColours;
+    const bool wide = colours.size() > 256;
+    const auto putIndex = [&](quint32 colour) {
+        const int i = index.value(colour);
+        out.append(char(i & 0xff));
+        if (wide) out.append(char(i >> 8));
+    };
     put(out, indexed ? kIndexed : kMagic);
     put(out, image.width());
     put(out, image.height());
@@ -110,9 +119,9 @@ QByteArray encodeRuns(const QImage& source) {
     forEachRun(px, w, n, [&](Run kind, qsizetype at, qsizetype count) {
         if (indexed) {
             putNumber(out, quint32(count) << 2 | quint32(kind));
-            if (kind == Run::Repeated) out.append(char(index.value(px[at])));
+            if (kind == Run::Repeated) putIndex(px[at]);
             if (kind == Run::AsTheyAre)
-                for (qsizetype k = at; k < at + count; ++k) out.append(char(index.value(px[k])));
+                for (qsizetype k = at; k < at + count; ++k) putIndex(px[k]);
             return;
         }
         put(out, quint32(count) | (kind == Run::Repeated ? kRepeat : kind == Run::AsAbove ? kAbove : 0));
@@ -135,9 +144,11 @@ QImage decodeIndexed(QImage image, const uchar* data, qsizetype size) {
     };
     if (size < 4) return {};
     const quint32 count = word();
-    if (count == 0 || count > 256 || size - k < qsizetype(count) * 4) return {};
-    quint32 colours[256];
+    if (count == 0 || count > kMaxColours || size - k < qsizetype(count) * 4) return {};
+    QVarLengthArray<quint32, 256> colours(count);
     for (quint32 c = 0; c < count; ++c) colours[c] = word();
+    const qsizetype bytes = count > 256 ? 2 : 1;  // of an index
+    const auto indexAt = [&](qsizetype at) { return bytes == 1 ? quint32(data[at]) : quint32(data[at] | data[at + 1] << 8); };
     auto* px = reinterpret_cast<quint32*>(image.bits());
     const qsizetype w = image.width();
     const qsizetype n = w * image.height();
@@ -158,14 +169,23 @@ QImage decodeIndexed(QImage image, const uchar* data, qsizetype size) {
             if (i < w) return {};
             for (qsizetype c = 0; c < length; ++c) px[i + c] = px[i + c - w];
         } else if (kind == Run::Repeated) {
-            if (k >= size || data[k] >= count) return {};
-            std::fill_n(px + i, length, colours[data[k++]]);
+            if (size - k < bytes || indexAt(k) >= count) return {};
+            std::fill_n(px + i, length, colours[indexAt(k)]);
+            k += bytes;
         } else if (kind == Run::AsTheyAre) {
-            if (length > size - k) return {};
-            const uchar* from = data + k;
-            if (*std::max_element(from, from + length) >= count) return {};
-            for (qsizetype c = 0; c < length; ++c) px[i + c] = colours[from[c]];
-            k += length;
+            if (length > (size - k) / bytes) return {};
+            if (bytes == 1) {
+                const uchar* from = data + k;
+                if (*std::max_element(from, from + length) >= count) return {};
+                for (qsizetype c = 0; c < length; ++c) px[i + c] = colours[from[c]];
+            } else {
+                for (qsizetype c = 0; c < length; ++c) {
+                    const quint32 at = indexAt(k + 2 * c);
+                    if (at >= count) return {};
+                    px[i + c] = colours[at];
+                }
+            }
+            k += length * bytes;
         } else {
             return {};
         }

@@ -396,22 +396,30 @@ TEST(StoredPictures, RunsGiveBackEveryPixelAndRefuseWhatIsNotAWholePicture) {
     image.fill(Qt::transparent);
     for (int x = 0; x < 7; ++x) image.setPixel(x, 2, qRgba(x * 30, 0, 0, 255));  // pixels as they are
     image.setPixel(6, 4, qRgba(0, 0, 0, 128));                                     // a run cut short at the end
-    // The same picture with more colours than fit an index of a byte (a pixel stored as a word).
-    QImage many = image.scaled(20, 20);
-    for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 20; ++x)
-            if (y % 3 != 1) many.setPixel(x, y, qRgba(x * 12, y * 12, 40, 255));
-    for (const QImage& picture : {image, many}) {
+    // The same picture with more colours than fit an index of a byte (two bytes a pixel), and one
+    // with more than fit two (a pixel stored as a word).
+    QImage many = image.scaled(60, 60);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x)
+            if (y % 3 != 1) many.setPixel(x, y, qRgba(x % 20 * 12, y % 20 * 12, 40, 255));
+    QImage most = image.scaled(330, 300);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 330; ++x)
+            if (y % 3 != 1) most.setPixel(x, y, qRgba(x % 256, y % 256, x / 256 * 100 + y / 256 * 10, 255));
+    // Each with the bytes of a colour index in its store (none: pixels as words).
+    const std::pair<QImage, int> pictures[] = {{image, 1}, {many, 2}, {most, 0}};
+    for (const auto& [picture, expectedIndexBytes] : pictures) {
         const QByteArray stored = tk::encodeRuns(picture);
         const bool indexed = stored.startsWith("SLHI");
-        EXPECT_EQ(indexed, picture.width() == 7);
+        EXPECT_EQ(indexed, expectedIndexBytes > 0);
         EXPECT_EQ(tk::decodeRuns(stored), picture);
         EXPECT_LT(stored.size(), picture.width() * picture.height() * 4) << "runs of one colour take one pixel each";
 
-        // Where the runs start, and a store of the header with `runs` for runs.
+        // Where the runs start, and a store of the header with `runs` for runs (as numbers), then `tail`.
         const int colours = indexed ? qFromLittleEndian<quint32>(stored.constData() + 12) : 0;
+        const int indexBytes = colours > 256 ? 2 : 1;
         const qsizetype head = indexed ? 16 + 4 * colours : 12;
-        const auto with = [&](std::initializer_list<quint32> runs) {
+        const auto with = [&](std::initializer_list<quint32> runs, QByteArray tail = {}) {
             QByteArray out = stored.left(head);
             for (quint32 v : runs) {
                 if (!indexed) {
@@ -422,27 +430,29 @@ TEST(StoredPictures, RunsGiveBackEveryPixelAndRefuseWhatIsNotAWholePicture) {
                 for (; v >= 0x80; v >>= 7) out.append(char(0x80 | (v & 0x7f)));
                 out.append(char(v));
             }
-            return out;
+            return out + tail;
         };
+        const auto index = [&](int i) { return QByteArray(1, char(i & 0xff)) + QByteArray(indexBytes - 1, char(i >> 8)); };
         const quint32 pixels = picture.width() * picture.height();
         const QByteArray broken[] = {
-            stored.chopped(indexed ? 1 : 4),      // the last pixel missing
+            stored.chopped(1),                    // the last pixel cut short
             stored + QByteArray(4, '\0'),         // something after the picture
             QByteArray("XXXX") + stored.mid(4),   // not this form at all
             stored.left(12),                      // a header without pixels
             QByteArray(),
             // The first run claims more pixels than the picture has.
-            indexed ? with({(pixels + 1) << 2 | 1, 0}) : with({0x80000000u | (pixels + 1), 0}),
+            indexed ? with({(pixels + 1) << 2 | 1}, index(0)) : with({0x80000000u | (pixels + 1), 0}),
             // "As the row above" in the first row.
             indexed ? with({2 << 2 | 2}) : with({0x40000000u | 2}),
         };
         for (const QByteArray& b : broken) EXPECT_TRUE(tk::decodeRuns(b).isNull()) << b.size();
         if (indexed) {
-            EXPECT_EQ(colours, 9);
-            EXPECT_TRUE(tk::decodeRuns(with({pixels << 2 | 1, quint32(colours)})).isNull()) << "a colour beyond the table";
+            EXPECT_EQ(indexBytes, expectedIndexBytes);
+            EXPECT_TRUE(tk::decodeRuns(with({pixels << 2 | 1}, index(colours))).isNull()) << "a colour beyond the table";
+            EXPECT_TRUE(tk::decodeRuns(with({pixels << 2}, index(colours).repeated(pixels))).isNull()) << "the same, as they are";
             QImage plain(picture.size(), QImage::Format_ARGB32_Premultiplied);
-            plain.fill(Qt::transparent);  // the first colour met
-            EXPECT_EQ(tk::decodeRuns(with({pixels << 2 | 1, 0})), plain) << "one run of the first colour";
+            plain.fill(picture.pixelColor(0, 0));  // the first colour met
+            EXPECT_EQ(tk::decodeRuns(with({pixels << 2 | 1}, index(0))), plain) << "one run of the first colour";
         }
     }
 
