@@ -23,8 +23,7 @@ QLabel* label(QWidget* window, const LabelDesign& d) {
         // Cells on a lattice overlap their neighbours by a pixel so the borders make single lines.
         l->resize(l->width() + 1, l->height() + 1);
     }
-    if (d.look == Look::Cell) tk::setBackground(l, tk::sysColor(tk::Sys::WindowBackground));
-    if (d.colour.isValid()) tk::setForeground(l, d.colour);
+    tk::setColours(l, d.look == Look::Cell ? tk::sysColor(tk::Sys::WindowBackground) : QColor(), d.colour);
     return l;
 }
 

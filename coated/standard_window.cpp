@@ -32,8 +32,7 @@ void boxed(QLabel* l, const QColor& background) {
     l->setFrameShape(QFrame::Box);
     l->setFrameShadow(QFrame::Plain);
     l->setLineWidth(1);
-    tk::setBackground(l, background);
-    tk::setForeground(l, tk::sysColor(tk::Sys::WindowText));
+    tk::setColours(l, background, tk::sysColor(tk::Sys::WindowText));
 }
 
 int middle(const QRect& r) { return r.left() + r.width() / 2; }
@@ -76,9 +75,12 @@ StandardWindow::StandardWindow(const StandardDesign& d) : tk::Window(d.window), 
     for (const TextDesign& t : d.texts) {
         QLabel* l = tk::label(area(t.frame), qs(t.name), qs(t.text), t.place.px(), t.align);
         l->setFont(styleFont(t.style));
-        if (t.border) boxed(l, t.background.isValid() ? t.background : colours::kValue);
-        else if (t.background.isValid()) tk::setBackground(l, t.background);
-        if (t.colour.isValid()) tk::setForeground(l, t.colour);
+        if (t.border) {
+            boxed(l, t.background.isValid() ? t.background : colours::kValue);
+            if (t.colour.isValid()) tk::setForeground(l, t.colour);
+        } else {
+            tk::setColours(l, t.background, t.colour);
+        }
     }
 
     for (const ExplainerDesign& x : d.explainers) {
@@ -87,8 +89,7 @@ StandardWindow::StandardWindow(const StandardDesign& d) : tk::Window(d.window), 
             auto* b = new tk::PictureButton(this, qs(x.name));
             if (!x.joins.empty()) b->setProperty("explains", true);  // Tab keeps the order of the elements
             b->setText(qs(x.text));
-            tk::setBackground(b, x.colour);
-            tk::setForeground(b, tk::sysColor(tk::Sys::WindowText));
+            tk::setColours(b, x.colour, tk::sysColor(tk::Sys::WindowText));
             b->setGeometry(place);
             if (!x.opens.empty()) {
                 const QString opens = qs(x.opens);

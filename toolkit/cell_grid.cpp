@@ -23,8 +23,7 @@ QLabel* CellGrid::cell(const QString& name, const QString& text, int c0, int c1,
     l->setLineWidth(1);
     l->setAlignment(align);
     l->setWordWrap(true);
-    setBackground(l, sysColor(Sys::WindowBackground));
-    setForeground(l, sysColor(Sys::WindowText));
+    setColours(l, sysColor(Sys::WindowBackground), sysColor(Sys::WindowText));
     l->setGeometry(rect(c0, c1, r0, r1));
     return l;
 }

@@ -235,23 +235,27 @@ void setShared(QPalette& p, QPalette::ColorRole role, const QColor& c) {
 
 }  // namespace
 
-void setBackground(QWidget* w, const QColor& c) {
+void setColours(QWidget* w, const QColor& background, const QColor& foreground) {
+    if (!background.isValid() && !foreground.isValid()) return;
     QPalette p = w->palette();
-    if (qobject_cast<QAbstractButton*>(w)) {
-        setShared(p, QPalette::Button, c);
-    } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QComboBox*>(w)) {
-        setShared(p, QPalette::Base, c);
-    } else {
-        setShared(p, QPalette::Window, c);
-        w->setAutoFillBackground(true);
+    if (background.isValid()) {
+        if (qobject_cast<QAbstractButton*>(w)) {
+            setShared(p, QPalette::Button, background);
+        } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QComboBox*>(w)) {
+            setShared(p, QPalette::Base, background);
+        } else {
+            setShared(p, QPalette::Window, background);
+            w->setAutoFillBackground(true);
+        }
     }
+    if (foreground.isValid())
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            setShared(p, role, foreground);
     w->setPalette(p);
 }
 
-void setForeground(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) setShared(p, role, c);
-    w->setPalette(p);
-}
+void setBackground(QWidget* w, const QColor& c) { setColours(w, c, QColor()); }
+
+void setForeground(QWidget* w, const QColor& c) { setColours(w, QColor(), c); }
 
 }  // namespace tk

@@ -75,5 +75,7 @@ void setUrlHandler(std::function<bool(const QUrl&)> handler);
 // Sets a widget's background colour (its own, painted behind its children).
 void setBackground(QWidget* w, const QColor& c);
 void setForeground(QWidget* w, const QColor& c);
+// Both at once (one change of the widget's palette instead of two); an invalid colour is left as it is.
+void setColours(QWidget* w, const QColor& background, const QColor& foreground);
 
 }  // namespace tk

@@ -354,6 +354,27 @@ TEST(Filtr, PasteDropAndInputMethodObeyTheAllowedSet) {
     }
 }
 
+// Colours set at once are the colours set one after the other; no colour leaves a control to
+// take its colours from its frame, then and later.
+TEST(Colours, BothAtOnceAsOneAfterTheOtherAndNoneLeavesTheFramesColours) {
+    QWidget frame;
+    tk::setBackground(&frame, QColor(255, 255, 200));
+    auto* once = new QLabel("а", &frame);
+    auto* twice = new QLabel("б", &frame);
+    auto* none = new QLabel("в", &frame);
+    tk::setColours(once, QColor(10, 20, 30), QColor(200, 0, 0));
+    tk::setBackground(twice, QColor(10, 20, 30));
+    tk::setForeground(twice, QColor(200, 0, 0));
+    EXPECT_TRUE(once->palette() == twice->palette());
+    EXPECT_EQ(once->autoFillBackground(), twice->autoFillBackground());
+    tk::setColours(none, QColor(), QColor());
+    tk::setColours(&frame, QColor(0, 128, 0), QColor(0, 0, 160));
+    EXPECT_EQ(none->palette().color(QPalette::Window), QColor(0, 128, 0));
+    EXPECT_EQ(none->palette().color(QPalette::WindowText), QColor(0, 0, 160));
+    EXPECT_FALSE(none->autoFillBackground());
+    EXPECT_EQ(once->palette().color(QPalette::Window), QColor(10, 20, 30));
+}
+
 TEST(Twips, FifteenTwipsMakeOnePixelRoundedHalfUp) {
     const int cases[][2] = {{0, 0}, {15, 1}, {7, 0}, {8, 1}, {112, 7}, {113, 8}, {6645, 443}, {5760, 384}};
     for (const auto& c : cases) EXPECT_EQ(tk::tw(c[0]), c[1]) << c[0];
