@@ -22,7 +22,7 @@ constexpr qsizetype kMaxColours = 65536;
 // A picture is stored as runs: pixels as they are, one pixel repeated, or pixels equal to the
 // ones a row above (a face whose rows are alike: a vertical bar, a frame's sides).
 //
-// Two layouts. A picture of at most 65536 colours (all of ours):
+// Two layouts. A picture of at most 65536 colours (nearly every picture):
 // magic "SLHI", width, height, the number of colours and the colours as words, then the runs as
 // bytes: a count and kind in one variable-length number (seven bits a byte, low bits first; the
 // kind in its two lowest bits: 0 pixels as they are, followed by that many colour indices; 1 one

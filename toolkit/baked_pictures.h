@@ -1,7 +1,8 @@
 #pragma once
 // Pictures rendered when the program was built, kept among the resources as runs of premultiplied
-// ARGB pixels: line drawings are mostly long runs of one colour, so the store stays small and
-// reading a picture back costs a fill per run instead of decompressing an image file.
+// ARGB pixels, each pixel an index into the picture's colours: line drawings are mostly long runs
+// of one colour in few colours, so the store stays small and reading a picture back costs a fill
+// per run instead of decompressing an image file.
 #include <QByteArray>
 #include <QImage>
 #include <QString>
