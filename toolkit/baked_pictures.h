@@ -10,7 +10,7 @@
 namespace tk {
 
 // Pictures and faces are kept apart for each screen scale they were drawn at, so that a program
-// reads the part of the store its scale needs and no pages of the others.
+// reads only what its own scale needs and no pages of the others.
 //
 // Where the picture of `path` rendered for a box of device pixels at `angle` degrees, at the
 // screen scale `scale`, is kept among the resources; empty for a path that is not a resource.

@@ -236,11 +236,11 @@ public:
             // often have scroll bars alike. (The base style draws it straight onto the control,
             // so at a fractional screen scale, where its edges fall between pixels, a face drawn
             // apart would not be the same pixels.)
-            const int parts[] = {bar->orientation, bar->minimum, bar->maximum, bar->sliderPosition, bar->sliderValue,
+            const int fields[] = {bar->orientation, bar->minimum, bar->maximum, bar->sliderPosition, bar->sliderValue,
                                  bar->singleStep, bar->pageStep, bar->upsideDown, static_cast<int>(bar->subControls),
                                  static_cast<int>(bar->activeSubControls)};
             QByteArray key("scrollbar");
-            key.append(reinterpret_cast<const char*>(parts), sizeof parts);
+            key.append(reinterpret_cast<const char*>(fields), sizeof fields);
             faces_.paint(p, *option, key, 0, 0, [&](QPainter* face) {
                 QStyleOptionSlider copy = *bar;
                 copy.rect = QRect(QPoint(), option->rect.size());
@@ -253,10 +253,10 @@ public:
             QProxyStyle::drawComplexControl(control, option, p, widget);
             return;
         }
-        const int parts[] = {static_cast<int>(combo->subControls), static_cast<int>(combo->activeSubControls),
+        const int fields[] = {static_cast<int>(combo->subControls), static_cast<int>(combo->activeSubControls),
                              combo->editable, combo->frame};
         QByteArray key("combo");
-        key.append(reinterpret_cast<const char*>(parts), sizeof parts);
+        key.append(reinterpret_cast<const char*>(fields), sizeof fields);
         // The arrow's end: from a little left of the arrow button to the right edge.
         const QRect arrow = QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget);
         const int arrowEnd = option->rect.right() - arrow.left() + 1 + kButtonEnd;

@@ -223,7 +223,7 @@ namespace {
 // (active, inactive, disabled) and each role it sets. One brush per colour, shared by every
 // palette that shows it, instead of a new one each time: a third of what colouring costs.
 void setShared(QPalette& p, QPalette::ColorRole role, const QColor& c) {
-    if (c.spec() != QColor::Rgb) {
+    if (QColor::fromRgba(c.rgba()) != c) {  // not a plain 8-bit RGB colour: not kept under its RGB value
         p.setColor(role, c);
         return;
     }

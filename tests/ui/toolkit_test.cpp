@@ -861,7 +861,7 @@ TEST(Window, AWindowNotActiveGivesBackItsPixelsAndShowsWhole) {
     QApplication::setActiveWindow(&b);
     ui::settle();
     ASSERT_TRUE(released(&a));
-    label->setText("Другое");  // a change in a window not active: a part is to be painted
+    label->setText("Другое");  // a change in a window not active: a piece of it is to be painted
     ui::settle();
     EXPECT_EQ(onScreen(&a), painted(&a)) << "changed";
 }
