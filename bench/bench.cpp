@@ -9,6 +9,8 @@
 //   shl_bench again W    (internal) as open, but W is built, shown and deleted once before the measured opening
 //   shl_bench all        (internal) Swod, then every registered window open at once: "shown <resident bytes>"
 //   shl_bench first W    (internal) Swod as the program starts, then W built and shown: "opened <ms>"
+//   shl_bench record W F (internal) W built and shown, then the runs of text it draws written to the file F
+//   shl_bench replay F   (internal) as first, but a plain widget draws the runs of text of F: "opened <ms>"
 // With valgrind installed it also counts the instructions of the start-up of both under callgrind.
 // The baseline process is shl_bench_bare, which links Qt alone.
 #include <QApplication>
@@ -16,8 +18,12 @@
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
+#include <QDataStream>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QProcess>
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <malloc.h>
 #include <vector>
@@ -41,6 +47,72 @@ double median(std::vector<double> v) {
     if (QWidget* w = tk::show(name)) showAndPaint(w);
 }
 
+// The runs of text a window draws (where, in which font, what), recorded from its painting,
+// and drawn again by a plain widget: the least any Qt program showing the same texts pays, as
+// Qt lays out, shapes and renders them, with no control built and nothing else drawn.
+struct TextRun {
+    QPointF at;
+    QFont font;
+    QString text;
+};
+
+class TextRecorder : public QPaintDevice {
+public:
+    explicit TextRecorder(QSize size) : size_(size) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    const std::vector<TextRun>& runs() const { return engine_.runs; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+            case PdmWidth: return size_.width();
+            case PdmHeight: return size_.height();
+            case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+            case PdmDevicePixelRatio: return 1;
+            case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+            case PdmDepth: return 32;
+            case PdmNumColors: return 0;
+            default: return 0;
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine {
+        std::vector<TextRun> runs;
+        QTransform transform;
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override {
+            if (state.state() & DirtyTransform) transform = state.transform();
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF& p, const QTextItem& item) override {
+            runs.push_back({transform.map(p), item.font(), item.text()});
+        }
+        Type type() const override { return User; }
+    };
+    QSize size_;
+    mutable Engine engine_;
+};
+
+class TextReplay : public QWidget {
+public:
+    TextReplay(QSize size, const std::vector<TextRun>& runs) : runs_(runs) { setFixedSize(size); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        for (const TextRun& r : runs_) {
+            p.setFont(r.font);
+            p.drawText(r.at, r.text);
+        }
+    }
+
+private:
+    const std::vector<TextRun>& runs_;
+};
+
 int child(int argc, char** argv) {
     QApplication app(argc, argv);
     const QByteArray mode = argv[1];
@@ -49,6 +121,39 @@ int child(int argc, char** argv) {
     QWidget* w = mode == "bare" || mode == "open" || mode == "again" ? bareWindow() : static_cast<QWidget*>(tk::show("Swod"));
     if (!w) return 1;
     showAndPaint(w);
+    if (mode == "record" && argc > 3) {
+        QWidget* window = tk::show(QString::fromLocal8Bit(argv[2]));
+        if (!window) return 1;
+        showAndPaint(window);
+        TextRecorder recorder(window->size());
+        window->render(&recorder);
+        QFile f(QString::fromLocal8Bit(argv[3]));
+        if (!f.open(QIODevice::WriteOnly)) return 1;
+        QDataStream out(&f);
+        out << window->size() << qint64(recorder.runs().size());
+        for (const TextRun& r : recorder.runs()) out << r.at << r.font << r.text;
+        deleteWindows();
+        return 0;
+    }
+    if (mode == "replay" && argc > 2) {
+        QFile f(QString::fromLocal8Bit(argv[2]));
+        if (!f.open(QIODevice::ReadOnly)) return 1;
+        QDataStream in(&f);
+        QSize size;
+        qint64 n = 0;
+        in >> size >> n;
+        std::vector<TextRun> runs(static_cast<std::size_t>(n));
+        for (TextRun& r : runs) in >> r.at >> r.font >> r.text;
+        QElapsedTimer t;
+        t.start();
+        auto* replay = new TextReplay(size, runs);
+        showAndPaint(replay);
+        std::printf("opened %.3f\n", t.nsecsElapsed() / 1e6);
+        std::fflush(stdout);
+        delete replay;
+        deleteWindows();
+        return 0;
+    }
     if (mode == "first" && argc > 2) {  // what a user waits for on opening a window the first time
         QElapsedTimer t;
         t.start();
@@ -191,18 +296,32 @@ int main(int argc, char** argv) {
     }
     const double bareStart = median(bareTimes);
     std::printf("first build and show of each window in a program just started (median of 9 starts), against a bare "
-                "start-up of %.1f ms (goal <= 0.25):\n",
+                "start-up of %.1f ms (goal <= 0.25); beside it, the same runs of text drawn by a plain Qt widget in a "
+                "program just started (no control built, nothing else drawn):\n",
                 bareStart);
+    const QString runsFile = QDir::temp().filePath(QString("shl-bench-runs-%1").arg(QCoreApplication::applicationPid()));
+    auto opened = [&](const QStringList& arguments) -> std::optional<double> {
+        QProcess p;
+        p.start(self, arguments);
+        p.waitForFinished(30000);
+        const QString line = QString::fromLatin1(p.readAllStandardOutput()).section('\n', 0, 0).trimmed();
+        if (!line.startsWith("opened ")) return std::nullopt;
+        return line.section(' ', 1, 1).toDouble();
+    };
+    int overByTexts = 0;
     for (const QString& name : tk::Registry::instance().names()) {
         // The first opening, in a program just started with Swod shown, as a user meets it; the
         // median of several started programs, since one opening is over in a few milliseconds.
-        std::vector<double> first;
+        // The texts alone alternate with it, so that both meet the machine alike.
+        QProcess record;
+        record.setStandardErrorFile(QProcess::nullDevice());
+        record.start(self, {"record", name, runsFile});
+        const bool recorded = record.waitForFinished(30000) && record.exitCode() == 0;
+        std::vector<double> first, texts;
         for (int i = 0; i < 9; ++i) {
-            QProcess p;
-            p.start(self, {"first", name});
-            p.waitForFinished(30000);
-            const QString line = QString::fromLatin1(p.readAllStandardOutput()).section('\n', 0, 0).trimmed();
-            if (line.startsWith("opened ")) first.push_back(line.section(' ', 1, 1).toDouble());
+            if (const auto ms = opened({"first", name})) first.push_back(*ms);
+            if (!recorded) continue;
+            if (const auto ms = opened({"replay", runsFile})) texts.push_back(*ms);
         }
         std::vector<double> times;  // opened again and again in this process
         for (int i = 0; i < 9; ++i) {
@@ -217,10 +336,16 @@ int main(int argc, char** argv) {
         }
         const double firstMs = median(first);
         const double fraction = firstMs / bareStart;
+        const double textsFraction = median(texts) / bareStart;
         missed = missed || fraction > 0.25 || first.empty();
-        std::printf("  %-14s first %7.2f ms (%.2f of a bare start)  again %7.2f ms %s\n", qPrintable(name + ":"), firstMs,
-                    fraction, median(times), fraction > 0.25 || first.empty() ? "MISSED" : "");
+        if (textsFraction > 0.25) ++overByTexts;
+        std::printf("  %-14s first %7.2f ms (%.2f of a bare start)  texts alone %6.2f ms (%.2f)  again %7.2f ms %s\n",
+                    qPrintable(name + ":"), firstMs, fraction, median(texts), textsFraction, median(times),
+                    fraction > 0.25 || first.empty() ? "MISSED" : "");
     }
+    QFile::remove(runsFile);
+    std::printf("windows whose texts alone, drawn by a plain Qt widget, take more than 0.25 of a bare start: %d\n",
+                overByTexts);
     deleteWindows();
     return missed ? 1 : 0;
 }
