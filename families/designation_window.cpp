@@ -235,6 +235,8 @@ void DesignationRow::leader(const QRect& element, int x, const QRect& explainer)
 DesignationWindow::DesignationWindow(const Example& e)
     : tk::Window({e.window, qs(e.caption), e.widthTw, e.heightTw, e.place, true}), example_(e) {
     setFont(tk::sansSerif(8.25));
+    // Colours before controls: set on a window full of controls, a colour spreads to each of them.
+    tk::setBackground(this, e.background);
 
     auto* heading = new QLabel(qs(e.heading), this);
     heading->setObjectName("Метка1");
@@ -273,7 +275,5 @@ DesignationWindow::DesignationWindow(const Example& e)
         grid->setPicture(*e.table->picture);
     }
 }
-
-void DesignationWindow::load() { tk::setBackground(this, example_.background); }
 
 }  // namespace designation

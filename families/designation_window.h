@@ -145,7 +145,6 @@ class DesignationWindow : public tk::Window {
     Q_OBJECT
 public:
     explicit DesignationWindow(const Example& example);
-    void load() override;
 
     const Example& example() const { return example_; }
 

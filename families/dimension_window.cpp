@@ -19,8 +19,10 @@ QRect pixels(const Twips& t) { return t.px(); }
 DimensionWindow::DimensionWindow(const DimensionWindowDesign& design)
     : tk::Window(design.window), design_(design) {
     setFont(tk::sansSerif(design.fontPoints));
-
+    // Colours before controls: set on a window full of controls, a colour spreads to each of them.
+    tk::setBackground(this, design.background);
     for (const FrameDesign& f : design.frames) frame(this, f);
+    paintFrames(this, design.frames);
 
     chains_.resize(design.chains.size());
     for (std::size_t c = 0; c < design.chains.size(); ++c) {
@@ -73,8 +75,6 @@ void DimensionWindow::buildList(std::size_t c, std::size_t i, const ListDesign& 
 }
 
 void DimensionWindow::load() {
-    tk::setBackground(this, design_.background);
-    paintFrames(this, design_.frames);
 
     for (std::size_t c = 0; c < chains_.size(); ++c) {
         const Chain& chain = chains_[c];

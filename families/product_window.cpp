@@ -202,6 +202,8 @@ std::vector<QRect> hangLabels(const std::vector<int>& anchors, const std::vector
 
 ProductWindow::ProductWindow(const ProductDesign& d) : tk::Window(d.window), design_(d) {
     setFont(tk::sansSerif(8.25));
+    // Colours before controls: set on a window full of controls, a colour spreads to each of them.
+    tk::setBackground(this, design_.background);
     const data::SandpaperProduct& product = *d.product;
 
     if (d.intro.w > 0) {
@@ -275,6 +277,7 @@ void ProductWindow::buildFrame(const ExampleFrameDesign& f) {
     frame->setObjectName(QStringLiteral("Рамка%1").arg(frames_.size() + 1));
     frame->setGeometry(f.place.px());
     frames_.push_back(frame);
+    tk::setBackground(frame, design_.frameBackground.isValid() ? design_.frameBackground : design_.background);
     // The frame's caption: large, bold, underlined, dark brown; what it holds keeps the window's
     // font and text colour.
     frame->setFont(tk::font("Arial", 12, true, true));
@@ -374,9 +377,6 @@ void ProductWindow::buildFrame(const ExampleFrameDesign& f) {
 }
 
 void ProductWindow::load() {
-    tk::setBackground(this, design_.background);
-    for (QGroupBox* f : frames_)
-        tk::setBackground(f, design_.frameBackground.isValid() ? design_.frameBackground : design_.background);
     code_->setListIndex(0);
     if (type_) type_->setListIndex(0);
     tk::tabInReadingOrder(this);  // the standard row is built first wherever it stands, and the windows add lists

@@ -54,12 +54,12 @@ tk::TableViewport* scrolledTable(QWidget* parent, const ScrolledTableDesign& des
 
 TableWindow::TableWindow(const TableWindowDesign& design) : tk::Window(design.window), design_(design) {
     if (design.fontPoints > 0) setFont(tk::sansSerif(design.fontPoints));
+    // Colours before controls: set on a window full of controls, a colour spreads to each of them.
+    tk::setBackground(this, design.background);
     for (const TableDrawingDesign& d : design.drawings) drawingBoxes_.push_back(drawing(this, d));
     for (const NoteDesign& n : design.notes) note(this, n);
     for (const TableDesign& t : design.tables) table(this, t);
     for (const ScrolledTableDesign& s : design.scrolled) viewports_.push_back(scrolledTable(this, s));
 }
-
-void TableWindow::load() { tk::setBackground(this, design_.background); }
 
 }  // namespace families

@@ -63,7 +63,6 @@ class TableWindow : public tk::Window {
     Q_OBJECT
 public:
     explicit TableWindow(const TableWindowDesign& design);
-    void load() override;
 
     const TableWindowDesign& tableDesign() const { return design_; }
     // The scrolled tables in the order of the descriptor.
