@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -307,6 +308,52 @@ void drawPattern(QPainter& p, QPointF a, QPointF b, std::initializer_list<double
 
 }  // namespace
 
+void drawHatching(QPainter& p, const QPainterPath& region, double step, bool rising, const QPen& pen) {
+    if (region.isEmpty()) return;
+    const QRectF r = region.boundingRect().adjusted(-2, -2, 2, 2);
+    // Lines x + y = c (rising to the right) or x - y = c with c a whole number of steps,
+    // anchored to the widget: they pass through pixel centres and stay put when the section
+    // changes.
+    const double c0 = std::floor((rising ? r.left() + r.top() : r.left() - r.bottom()) / step) * step;
+    const double c1 = rising ? r.right() + r.bottom() : r.right() - r.top();
+    const auto drawLines = [&](QPainter& to) {
+        to.setPen(pen);
+        for (double c = c0; c <= c1; c += step) {
+            if (rising)
+                to.drawLine(QPointF(c - r.bottom(), r.bottom()), QPointF(c - r.top(), r.top()));
+            else
+                to.drawLine(QPointF(c + r.top(), r.top()), QPointF(c + r.bottom(), r.bottom()));
+        }
+    };
+    p.save();
+    p.setClipPath(region);
+    // Lines of one device pixel, where the painter stands on whole device pixels, are drawn
+    // unclipped into a layer of the pixels under the region's box, and the layer is laid
+    // through the region: the same pixels, but the clip is applied once instead of pixel by
+    // pixel along each line. (Wider lines are outlined and filled, cut to the device's edges:
+    // drawn straight onto the painter.)
+    const QTransform device = p.deviceTransform();
+    const bool whole = device.type() <= QTransform::TxScale && device.m11() == device.m22() &&
+                       device.m11() == std::round(device.m11()) && device.dx() == std::round(device.dx()) &&
+                       device.dy() == std::round(device.dy());
+    const bool thin = pen.isCosmetic() ? pen.widthF() <= 1 : pen.widthF() * device.m11() <= 1;
+    if (whole && thin) {
+        const QRect pixels = device.mapRect(r).toAlignedRect();
+        QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        {
+            QPainter lp(&layer);
+            lp.setRenderHints(p.renderHints());
+            lp.setTransform(device * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+            drawLines(lp);
+        }
+        p.drawImage(device.inverted().mapRect(QRectF(pixels)), layer);
+    } else {
+        drawLines(p);
+    }
+    p.restore();
+}
+
 void SectionDrawing::paintEvent(QPaintEvent*) {
     const Placement pl = place();
     if (!pl.section) return;
@@ -367,26 +414,9 @@ void SectionDrawing::paintEvent(QPaintEvent*) {
 
     // Hatching: 45 degrees, the same way in both halves; inserts the other way, closer.
     const double spacing = std::clamp(std::round(std::min(width(), height()) / 26.0), 3.0, 8.0);
-    auto hatch = [&](const QPainterPath& region, double step, bool rising) {
-        if (region.isEmpty()) return;
-        p.save();
-        p.setClipPath(region);
-        p.setPen(QPen(ink, thinW, Qt::SolidLine, Qt::FlatCap));
-        const QRectF r = region.boundingRect().adjusted(-2, -2, 2, 2);
-        // Lines x + y = c (rising to the right) or x - y = c with whole c, anchored to the
-        // widget: they pass through pixel centres and stay put when the section changes.
-        const double c0 = std::floor((rising ? r.left() + r.top() : r.left() - r.bottom()) / step) * step;
-        const double c1 = rising ? r.right() + r.bottom() : r.right() - r.top();
-        for (double c = c0; c <= c1; c += step) {
-            if (rising)
-                p.drawLine(QPointF(c - r.bottom(), r.bottom()), QPointF(c - r.top(), r.top()));
-            else
-                p.drawLine(QPointF(c + r.top(), r.top()), QPointF(c + r.bottom(), r.bottom()));
-        }
-        p.restore();
-    };
-    hatch(bodyFill, spacing, true);
-    hatch(insertFill, spacing, false);
+    const QPen hatchPen(ink, thinW, Qt::SolidLine, Qt::FlatCap);
+    drawHatching(p, bodyFill, spacing, true, hatchPen);
+    drawHatching(p, insertFill, spacing, false, hatchPen);
 
     // Visible edges: outlines and the circular edges seen behind the cutting plane.
     QPen outlinePen(ink, outlineW, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);

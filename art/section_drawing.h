@@ -10,8 +10,16 @@
 #include "data/wheel_sections.h"
 
 class QLabel;
+class QPainter;
+class QPainterPath;
+class QPen;
 
 namespace art {
+
+// 45-degree hatching through a region, with lines `step` apart, rising to the right or
+// falling: the lines pass through the points x + y = c (or x - y = c) for c a whole number of
+// steps in the painter's coordinates.
+void drawHatching(QPainter& p, const QPainterPath& region, double step, bool rising, const QPen& pen);
 
 class SectionDrawing : public QWidget {
     Q_OBJECT
