@@ -339,13 +339,28 @@ void drawHatching(QPainter& p, const QPainterPath& region, double step, bool ris
     const bool thin = pen.isCosmetic() ? pen.widthF() <= 1 : pen.widthF() * device.m11() <= 1;
     if (whole && thin) {
         const QRect pixels = device.mapRect(r).toAlignedRect();
-        QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-        layer.fill(Qt::transparent);
-        {
-            QPainter lp(&layer);
+        const auto drawn = [&](const QRect& part) {
+            QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter lp(&image);
             lp.setRenderHints(p.renderHints());
-            lp.setTransform(device * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+            lp.setTransform(device * QTransform::fromTranslate(-part.left(), -part.top()));
             drawLines(lp);
+            return image;
+        };
+        // The lines repeat every `period` device pixels across and down: where the layer holds
+        // three periods each way, one period drawn from its middle is laid as a tile.
+        const double period = step * device.m11();
+        QImage layer;
+        if (period == std::round(period) && pixels.width() >= 3 * period && pixels.height() >= 3 * period) {
+            const int n = static_cast<int>(period);
+            const QImage tile = drawn(QRect(pixels.left() + n, pixels.top() + n, n, n));
+            layer = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+            QPainter lp(&layer);
+            lp.setCompositionMode(QPainter::CompositionMode_Source);
+            lp.fillRect(layer.rect(), QBrush(tile));
+        } else {
+            layer = drawn(pixels);
         }
         p.drawImage(device.inverted().mapRect(QRectF(pixels)), layer);
     } else {

@@ -107,9 +107,10 @@ TEST(SectionDrawing, Type1LabelsStandAtTheirLines) {
     EXPECT_GT(outer->geometry().center().x(), centre + 50);
 }
 
-// The hatching, in lines of one device pixel as the drawings draw it, gives the pixels of
-// lines clipped to the region one by one, at 1x and 2x, wherever the region lies on the
-// device; the reference draws every line of the family across the whole image.
+// The hatching, in lines of one device pixel as the drawings draw it (through a layer, from a
+// tile of one period where the region is large enough), gives the pixels of lines clipped to
+// the region one by one, at 1x and 2x, wherever the region lies on the device and however far
+// apart the lines; the reference draws every line of the family across the whole image.
 TEST(SectionDrawing, HatchingIsTheSameAsLinesClippedToTheRegion) {
     QPainterPath region;
     region.addPolygon(QPolygonF({QPointF(20, 10), QPointF(120, 18), QPointF(110, 90), QPointF(14, 80)}));
@@ -119,34 +120,35 @@ TEST(SectionDrawing, HatchingIsTheSameAsLinesClippedToTheRegion) {
     region = region.subtracted(hole);
     for (const QTransform& placed : {QTransform(), QTransform::fromTranslate(7, 3), QTransform::fromScale(2, 2),
                                      QTransform::fromScale(2, 2) * QTransform::fromTranslate(5, 1)})
-        for (const bool rising : {true, false}) {
-            SCOPED_TRACE(testing::Message() << placed.m11() << "x at " << placed.dx() << "," << placed.dy()
-                                            << (rising ? ", rising" : ", falling"));
-            const QPen pen(Qt::black, 1 / placed.m11(), Qt::SolidLine, Qt::FlatCap);
-            auto canvas = [] {
-                QImage image(280, 220, QImage::Format_RGB32);
-                image.fill(Qt::white);
-                return image;
-            };
-            QImage drawn = canvas(), reference = canvas();
-            {
-                QPainter p(&drawn);
-                p.setRenderHint(QPainter::Antialiasing);
-                p.setTransform(placed);
-                art::drawHatching(p, region, 4, rising, pen);
+        for (const bool rising : {true, false})
+            for (const double step : {3.0, 5.0, 8.0}) {
+                SCOPED_TRACE(testing::Message() << placed.m11() << "x at " << placed.dx() << "," << placed.dy()
+                                                << (rising ? ", rising" : ", falling") << ", every " << step);
+                const QPen pen(Qt::black, 1 / placed.m11(), Qt::SolidLine, Qt::FlatCap);
+                auto canvas = [] {
+                    QImage image(280, 220, QImage::Format_RGB32);
+                    image.fill(Qt::white);
+                    return image;
+                };
+                QImage drawn = canvas(), reference = canvas();
+                {
+                    QPainter p(&drawn);
+                    p.setRenderHint(QPainter::Antialiasing);
+                    p.setTransform(placed);
+                    art::drawHatching(p, region, step, rising, pen);
+                }
+                {
+                    QPainter p(&reference);
+                    p.setRenderHint(QPainter::Antialiasing);
+                    p.setTransform(placed);
+                    p.setClipPath(region);
+                    p.setPen(pen);
+                    for (double c = -120 * step; c <= 120 * step; c += step)
+                        p.drawLine(rising ? QLineF(c + 300, -300, c - 300, 300) : QLineF(c - 300, -300, c + 300, 300));
+                }
+                EXPECT_NE(drawn, canvas());
+                EXPECT_EQ(drawn, reference);
             }
-            {
-                QPainter p(&reference);
-                p.setRenderHint(QPainter::Antialiasing);
-                p.setTransform(placed);
-                p.setClipPath(region);
-                p.setPen(pen);
-                for (double c = -400; c <= 400; c += 4)
-                    p.drawLine(rising ? QLineF(c + 300, -300, c - 300, 300) : QLineF(c - 300, -300, c + 300, 300));
-            }
-            EXPECT_NE(drawn, canvas());
-            EXPECT_EQ(drawn, reference);
-        }
 }
 
 }  // namespace
