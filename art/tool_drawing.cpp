@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace art {
 namespace {
@@ -55,11 +57,28 @@ void dimensionLine(QPainter& p, QPointF a, QPointF b) {
     }
 }
 
+// The widths of the dimensions' texts, each measured once for all the passes of one paint
+// (measuring a text lays it out and shapes it).
+class TextWidths {
+public:
+    explicit TextWidths(const QFont& font) : metrics_(font) {}
+    double operator()(const QString& text) {
+        for (const auto& [known, width] : known_)
+            if (known == text) return width;
+        return known_.emplace_back(text, metrics_.horizontalAdvance(text)).second;
+    }
+    const QFontMetricsF& metrics() const { return metrics_; }
+
+private:
+    QFontMetricsF metrics_;
+    std::vector<std::pair<QString, double>> known_;
+};
+
 // Draws the dimensions; with `texts` set it only collects the boxes of their texts.
 class Painter {
 public:
-    Painter(QPainter* p, const Map& m, const QFont& font, QRectF* texts = nullptr)
-        : p_(p), m_(m), fm_(font), texts_(texts) {}
+    Painter(QPainter* p, const Map& m, TextWidths& widths, QRectF* texts = nullptr)
+        : p_(p), m_(m), widths_(widths), fm_(widths.metrics()), texts_(texts) {}
 
     void dimension(const DrawingDimension& d) {
         switch (d.kind) {
@@ -75,7 +94,7 @@ private:
     void linear(const DrawingDimension& d, bool horizontal) {
         const QPointF a = m_(d.a), b = m_(d.b), at = m_(d.at);
         const QString t = text(d.text);
-        const double w = fm_.horizontalAdvance(t), h = fm_.ascent();
+        const double w = widths_(t), h = fm_.ascent();
         if (horizontal) {
             const double y = at.y();
             extension(a, {a.x(), y});
@@ -113,7 +132,7 @@ private:
     void leader(const DrawingDimension& d) {
         const QPointF a = m_(d.a), at = m_(d.at);
         const QString t = text(d.text);
-        const double w = fm_.horizontalAdvance(t) + 2;
+        const double w = widths_(t) + 2;
         const QPointF end = at.x() >= a.x() ? at + QPointF(w, 0) : at - QPointF(w, 0);
         p_->drawLine(a, at);
         p_->drawLine(at, end);
@@ -151,7 +170,7 @@ private:
         arrowHead(*p_, on(a1), on(a1 - step));
         // The text just outside the arc, in the direction of `at`.
         const QString t = text(d.text);
-        const double w = fm_.horizontalAdvance(t), h = fm_.ascent();
+        const double w = widths_(t), h = fm_.ascent();
         const QPointF u = (at - c) / std::max(r, 1e-9);
         const QPointF centre = at + QPointF(u.x() * (w / 2 + 3), u.y() * (h / 2 + 3));
         put(QPointF(centre.x() - w / 2, centre.y() + h / 2 - 1), t);
@@ -159,7 +178,7 @@ private:
 
     void put(QPointF baseline, const QString& t) {
         if (texts_) {
-            *texts_ |= QRectF(baseline.x(), baseline.y() - fm_.ascent(), fm_.horizontalAdvance(t), fm_.height());
+            *texts_ |= QRectF(baseline.x(), baseline.y() - fm_.ascent(), widths_(t), fm_.height());
             return;
         }
         p_->drawText(baseline, t);
@@ -167,13 +186,14 @@ private:
 
     QPainter* p_;
     Map m_;
-    QFontMetricsF fm_;
+    TextWidths& widths_;
+    const QFontMetricsF& fm_;
     QRectF* texts_;
 };
 
 // Placement of the drawing: the largest scale at which the geometry and the texts of its
 // dimensions stay inside the widget, centred.
-Map fit(const data::ToolDrawing& d, QSizeF size, const QFont& font) {
+Map fit(const data::ToolDrawing& d, QSizeF size, TextWidths& widths) {
     const data::Bounds b = data::drawingBounds(d);
     const double bw = std::max(b.right - b.left, 1e-6), bh = std::max(b.top - b.bottom, 1e-6);
     double left = 3, right = 3, top = 3, bottom = 3;
@@ -186,7 +206,7 @@ Map fit(const data::ToolDrawing& d, QSizeF size, const QFont& font) {
         QRectF geometry(m({b.left, b.top}), m({b.right, b.bottom}));
         QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
         QPainter sp(&scratch);
-        Painter measure(&sp, m, font, &texts);
+        Painter measure(&sp, m, widths, &texts);
         for (const data::DrawingDimension& dim : d.dimensions) measure.dimension(dim);
         texts |= geometry;
         left += std::max(0.0, 2 - texts.left());
@@ -216,7 +236,8 @@ void ToolDrawing::paintEvent(QPaintEvent*) {
     f.setPixelSize(11);
     p.setFont(f);
 
-    const Map m = fit(*drawing_, size(), f);
+    TextWidths widths(f);
+    const Map m = fit(*drawing_, size(), widths);
 
     const QColor ink(Qt::black);
     for (const data::DrawingPath& path : drawing_->paths) {
@@ -250,7 +271,7 @@ void ToolDrawing::paintEvent(QPaintEvent*) {
     thin.setWidthF(0.8);
     p.setPen(thin);
     p.setBrush(ink);
-    Painter dims(&p, m, f);
+    Painter dims(&p, m, widths);
     for (const data::DrawingDimension& d : drawing_->dimensions) dims.dimension(d);
 }
 
