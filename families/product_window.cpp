@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <algorithm>
+#include <limits>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -115,7 +116,10 @@ std::vector<QRect> hangLabels(const std::vector<int>& anchors, const std::vector
     std::vector<QRect> placed(n);
     std::vector<int> order;
     order.reserve(n);
-    auto evaluate = [&](const std::vector<std::size_t>& pick) -> long {
+    // The score of an arrangement (lower is better); once what is placed already scores `bound`
+    // or worse the rest is not worked out and `bound` is returned.
+    constexpr long kAll = std::numeric_limits<long>::max();
+    auto evaluate = [&](const std::vector<std::size_t>& pick, long bound) -> long {
         order.clear();
         Mask in = 0;
         long crossings = 0;
@@ -141,6 +145,7 @@ std::vector<QRect> hangLabels(const std::vector<int>& anchors, const std::vector
         }
         int bottom = 0, wrapped = 0;
         Mask done = 0;
+        if (crossings * 1000000 >= bound) return bound;
         for (int a : order) {
             QRect r = options[a][pick[a]];
             int y = top;
@@ -163,16 +168,21 @@ std::vector<QRect> hangLabels(const std::vector<int>& anchors, const std::vector
             done |= Mask(1) << a;
             bottom = std::max(bottom, r.bottom());
             if (r.width() != sizes[a].width()) ++wrapped;
+            if (crossings * 1000000 + static_cast<long>(bottom) * 100 >= bound) return bound;
         }
         return crossings * 1000000 + static_cast<long>(bottom) * 100 + wrapped;
     };
 
     std::vector<QRect> best;
     long bestScore = -1;
+    std::vector<std::vector<std::size_t>> started;
     for (std::size_t start = 0; start < 6; ++start) {
         std::vector<std::size_t> pick(n);
         for (std::size_t i = 0; i < n; ++i) pick[i] = std::min(start, options[i].size() - 1);
-        long score = evaluate(pick);
+        // A start like one before it ends where that one ended.
+        if (std::find(started.begin(), started.end(), pick) != started.end()) continue;
+        started.push_back(pick);
+        long score = evaluate(pick, kAll);
         for (int round = 0; round < 8; ++round) {
             bool improved = false;
             for (std::size_t i = 0; i < n; ++i) {
@@ -180,7 +190,7 @@ std::vector<QRect> hangLabels(const std::vector<int>& anchors, const std::vector
                     if (o == pick[i]) continue;
                     const std::size_t was = pick[i];
                     pick[i] = o;
-                    const long s = evaluate(pick);
+                    const long s = evaluate(pick, score);
                     if (s < score) {
                         score = s;
                         improved = true;
@@ -192,7 +202,7 @@ std::vector<QRect> hangLabels(const std::vector<int>& anchors, const std::vector
             if (!improved) break;
         }
         if (bestScore < 0 || score < bestScore) {
-            evaluate(pick);
+            evaluate(pick, kAll);
             best = placed;
             bestScore = score;
         }
