@@ -6,7 +6,8 @@
 //
 // Each scale is rendered in a process of its own (the scale is fixed when the application
 // starts): every registered window is opened and painted, and again after each entry of each
-// of its lists has been chosen, which brings up the pictures that depend on a choice. The
+// of its lists has been chosen, which brings up the pictures that depend on a choice; pictures
+// it keeps hidden are painted on their own. The
 // pictures land in <output dir>/baked/... and <output dir>/baked.qrc lists them all.
 #include <QApplication>
 #include <QCoreApplication>
@@ -37,6 +38,9 @@ void paintEveryChoice(QWidget* w) {
     w->grab();
     paintEveryEntry<tk::ComboBox>(w);
     paintEveryEntry<tk::ListBox>(w);
+    // Pictures kept hidden until they are shown (the frames of an animation).
+    for (tk::Picture* p : w->findChildren<tk::Picture*>())
+        if (!p->isVisible()) p->grab();
 }
 
 // Writes the image in the stored form where the program will look for it (`name` is its

@@ -540,6 +540,27 @@ TEST(StoredFaces, WindowsLookTheSameWithTheFacesDrawnOrStored) {
     EXPECT_TRUE(tk::bakedFace("no such face", 1.0).isNull());
 }
 
+// Every picture a window holds is stored at build time, those waiting hidden to be shown too
+// (the frames of the About window's animation): none is rendered from its vector source.
+TEST(StoredPictures, EveryPictureAWindowHoldsIsStoredHiddenOnesToo) {
+    if (QDirIterator(":/baked", QDir::Files, QDirIterator::Subdirectories).hasNext() == false)
+        GTEST_SKIP() << "built without stored pictures";
+    int checked = 0;
+    for (const QString& name : tk::Registry::instance().names()) {
+        QWidget* w = tk::show(name);
+        ASSERT_NE(w, nullptr) << name.toStdString();
+        for (const tk::Picture* p : w->findChildren<tk::Picture*>()) {
+            if (p->path().isEmpty()) continue;
+            const QSize box = tk::deviceSize(p->pictureRect().size(), 1.0);
+            EXPECT_FALSE(tk::bakedPicture(p->path(), box, p->angle(), 1.0).isNull())
+                << name.toStdString() << " " << p->objectName().toStdString() << " " << p->path().toStdString() << " at "
+                << p->angle() << (p->isVisible() ? "" : ", hidden");
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 37) << "the pictures of the windows, the About window's eight frames among them";
+}
+
 TEST(StoredPictures, AnUnstoredSizeIsRenderedFromTheVectorSource) {
     const QImage odd = tk::picture(":/swod/primer.svg", QSize(77, 61));
     EXPECT_TRUE(tk::bakedPicture(":/swod/primer.svg", QSize(77, 61), 0.0, 1.0).isNull());
