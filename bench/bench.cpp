@@ -7,7 +7,7 @@
 //   shl_bench bare       (internal) the same set-up, but the bare window instead of Swod
 //   shl_bench open W     (internal) the bare window, then window W alone in openMeasured (for a profiler)
 //   shl_bench again W    (internal) as open, but W is built, shown and deleted once before the measured opening
-//   shl_bench all        (internal) Swod, then every registered window open at once: "shown <resident bytes>"
+//   shl_bench all        (internal) Swod, then every registered window open at once, settled: "shown <resident bytes>"
 //   shl_bench first W    (internal) Swod as the program starts, then W built and shown: "opened <ms>"
 //   shl_bench record W F (internal) W built and shown, then the runs of text it draws written to the file F
 //   shl_bench replay F   (internal) as first, but a plain widget draws the runs of text of F: "opened <ms>"
@@ -171,9 +171,15 @@ int child(int argc, char** argv) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     if ((mode == "open" || mode == "again") && argc > 2) openMeasured(QString::fromLocal8Bit(argv[2]));
-    if (mode == "all")
+    if (mode == "all") {
         for (const QString& name : tk::Registry::instance().names())
             if (QWidget* other = tk::show(name)) showAndPaint(other);
+        // As a user has them: the program left to itself for a while, so that a window that
+        // animates (the About window) has painted again, and what waits on a timer has run.
+        QElapsedTimer settled;
+        settled.start();
+        while (settled.elapsed() < 600) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
     // Where the memory is: the windows' pixel buffers (what the program keeps of each shown
     // window's pixels, width x height x 4 bytes at the device scale) and the heap in use.
     long buffers = 0;
@@ -249,8 +255,7 @@ int main(int argc, char** argv) {
         swod.push_back(s.ms);
         swodResident.push_back(s.resident);
     }
-    // Every window open, five times: the run of median resident memory (a window that animates,
-    // the About window, may or may not hold its pixels at the moment of measuring).
+    // Every window open, five times: the run of median resident memory.
     std::vector<Start> alls;
     for (int i = 0; i < 5; ++i) alls.push_back(startOnce(self, {"all"}));
     std::sort(alls.begin(), alls.end(), [](const Start& a, const Start& b) { return a.resident < b.resident; });
@@ -279,7 +284,7 @@ int main(int argc, char** argv) {
         std::printf("| %-58s | %45s |\n", "start-up instructions (callgrind)", "valgrind not installed: not measured");
     row("resident memory, Swod shown", median(swodResident) / 1048576.0, median(bareResident) / 1048576.0, "MB",
         residentRatio, 1.15);
-    row("resident memory, every window open (median of 5 programs)", all.resident / 1048576.0, median(bareResident) / 1048576.0,
+    row("resident memory, every window open, settled (median of 5)", all.resident / 1048576.0, median(bareResident) / 1048576.0,
         "MB", allRatio, 1.50);
     std::printf("  of which with every window open: the windows' pixel buffers %.1f MB, heap in use %.1f MB, the rest "
                 "(code, fonts and other mapped files, allocator slack) %.1f MB\n",
