@@ -314,10 +314,12 @@ void ProductWindow::buildFrame(const ExampleFrameDesign& f) {
         };
         const auto fits = [&](int steps) { return rowWidth(sized(steps)) <= roomPx; };
         int steps = std::clamp(static_cast<int>(std::ceil((12.0 - 12.0 * roomPx / full) / 0.75 - 1e-9)), 1, 4);
-        if (fits(steps))
+        if (fits(steps)) {
             while (steps > 1 && fits(steps - 1)) --steps;
-        else
+        } else {
+            steps = std::min(steps + 1, 4);  // the size measured does not fit: on to the next smaller
             while (steps < 4 && !fits(steps)) ++steps;
+        }
         rowFont = sized(steps);
     }
     const QFontMetrics rowMetrics(rowFont);
