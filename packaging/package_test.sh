@@ -21,7 +21,7 @@ done
 for s in 16 24 32 48 64 128 256; do
   png="$scratch/root/usr/share/icons/hicolor/${s}x${s}/apps/ru.shlifariy.Shlifariy.png"
   [ -s "$png" ] || { echo "missing: icon ${s}x${s}"; fail=1; continue; }
-  file "$png" | grep -q "$s x $s" || { echo "wrong size: $(file "$png")"; fail=1; }
+  grep -q "$s x $s" <<<"$(file "$png")" || { echo "wrong size: $(file "$png")"; fail=1; }
 done
 # The symbolic icon: drawn on a 16 x 16 grid in a single colour, without gradients, so that the
 # desktop can paint it in its own colour.
@@ -37,7 +37,7 @@ fi
 # Screenshots for a future web page, installed with the program.
 for png in "$(dirname "$0")"/screenshots/*.png; do
   shot="$scratch/root/usr/share/shlifariy/screenshots/$(basename "$png")"
-  file "$shot" | grep -q 'PNG image data' || { echo "missing: screenshot $(basename "$png")"; fail=1; }
+  grep -q 'PNG image data' <<<"$(file "$shot")" || { echo "missing: screenshot $(basename "$png")"; fail=1; }
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
@@ -45,10 +45,13 @@ grep -q 'fonts-liberation2' <<<"$depends" || { echo "fonts-liberation2 is not a 
 grep -q 'libqt6widgets6' <<<"$depends" || { echo "the dependencies were not computed from the binary"; fail=1; }
 # The SVG image format is loaded at run time, so the binary does not name its library.
 grep -q 'libqt6svg6' <<<"$depends" || { echo "the SVG image format's package is missing from Depends"; fail=1; }
-dpkg-deb -f "$deb" Description | grep -q 'Справочник' || { echo "no Russian description"; fail=1; }
-dpkg-deb -f "$deb" Description | grep -q 'reference' || { echo "no English description"; fail=1; }
+# Read whole before it is searched: `grep -q` stops at the first match, and under pipefail the
+# writer it leaves behind would fail the check.
+description=$(dpkg-deb -f "$deb" Description)
+grep -q 'Справочник' <<<"$description" || { echo "no Russian description"; fail=1; }
+grep -q 'reference' <<<"$description" || { echo "no English description"; fail=1; }
 # Continuation lines start with one space (two would show them unwrapped) and " ." parts paragraphs.
-dpkg-deb -f "$deb" Description | tail -n +2 | grep -q '^  ' && { echo "description: lines shown verbatim"; fail=1; }
+grep -q '^  ' <<<"$(tail -n +2 <<<"$description")" && { echo "description: lines shown verbatim"; fail=1; }
 desktop-file-validate "$scratch/root/usr/share/applications/ru.shlifariy.Shlifariy.desktop" || fail=1
 appstreamcli validate --no-net "$scratch/root/usr/share/metainfo/ru.shlifariy.Shlifariy.metainfo.xml" || fail=1
 # The desktop entry's Exec and Icon name what the package installs.
