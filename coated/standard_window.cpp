@@ -41,7 +41,11 @@ int middle(const QRect& r) { return r.left() + r.width() / 2; }
 
 StandardWindow::StandardWindow(const StandardDesign& d) : tk::Window(d.window), design_(d), lines_(1) {
     setFont(tk::sansSerif(8.25));
-    if (d.designBackground.isValid()) tk::setBackground(this, d.designBackground);
+    // Colours before controls (the one Load gives, where it gives one): set on a window full of
+    // controls, a colour spreads to each of them.
+    if (const QColor c = d.background.isValid() ? d.background : d.designBackground; c.isValid())
+        tk::setBackground(this, c);
+    const QColor window = palette().color(QPalette::Window);
 
     for (const FrameDesign& f : d.frames) {
         QWidget* parent = area(f.parent);
@@ -53,7 +57,7 @@ StandardWindow::StandardWindow(const StandardDesign& d) : tk::Window(d.window), 
             w->setObjectName(qs(f.design.name));
             w->setGeometry(f.design.place.px());
         }
-        w->setAutoFillBackground(true);
+        tk::setBackground(w, f.design.background.isValid() ? f.design.background : window);
         frames_[f.design.name] = w;
     }
 
@@ -204,15 +208,10 @@ std::vector<QWidget*> StandardWindow::connect(const QRect& element, int x, const
 }
 
 void StandardWindow::load() {
-    if (design_.background.isValid()) tk::setBackground(this, design_.background);
     if (design_.loadHeightTw > 0) {
         const int h = tk::tw(design_.loadHeightTw);
         setFixedHeight(h);
     }
-    const QColor window = palette().color(QPalette::Window);
-    for (const FrameDesign& f : design_.frames)
-        tk::setBackground(frames_.at(f.design.name),
-                          f.design.background.isValid() ? f.design.background : window);
     for (std::size_t i = 0; i < lookups_.size(); ++i) lookups_[i]->setListIndex(design_.lookups[i].defaultIndex);
 }
 

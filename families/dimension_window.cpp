@@ -75,7 +75,6 @@ void DimensionWindow::buildList(std::size_t c, std::size_t i, const ListDesign& 
 }
 
 void DimensionWindow::load() {
-
     for (std::size_t c = 0; c < chains_.size(); ++c) {
         const Chain& chain = chains_[c];
         if (chain.lists.empty()) continue;
