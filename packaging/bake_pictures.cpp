@@ -7,8 +7,8 @@
 // Each scale is rendered in a process of its own (the scale is fixed when the application
 // starts): every registered window is opened and painted, and again after each entry of each
 // of its lists has been chosen, which brings up the pictures that depend on a choice; pictures
-// it keeps hidden are painted on their own. The
-// pictures land in <output dir>/baked/... and <output dir>/baked.qrc lists them all.
+// it keeps hidden are painted on their own. The pictures land in <output dir>/baked/... and
+// <output dir>/baked.qrc lists them all.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>

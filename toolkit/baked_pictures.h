@@ -30,8 +30,8 @@ QImage bakedImage(const QString& path);
 QImage bakedPicture(const QString& path, QSize box, double angle, double scale);
 
 // A face of a control the style drew when the program was built, stored under the key the style
-// keeps it by (its kind, size, state and colours) at a screen scale: where it is kept, its stored form (the key,
-// then the pixels), and the face, or a null image when none was stored under that key.
+// keeps it by (its kind, size, state and colours) at a screen scale: where it is kept, its stored
+// form (the key, then the pixels), and the face, or a null image when none was stored under that key.
 QString bakedFacePath(QByteArrayView key, double scale);
 QByteArray encodeFace(QByteArrayView key, const QImage& image);
 QImage bakedFace(QByteArrayView key, double scale);
