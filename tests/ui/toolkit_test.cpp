@@ -588,8 +588,6 @@ TEST(Style, GroupBoxFrameIsTheBaseStylesFrame) {
             }
 }
 
-// A plain box frame (framed labels, cells) is the base style's frame: at 1x, 1.5x and 2x, at odd
-// and even places, one and two lines wide, in the label's own colour.
 // The clear button of a line edit (the search's input line) shows the base style's icon.
 TEST(Style, ClearButtonIsTheBaseStylesButton) {
     std::unique_ptr<QStyle> ours(tk::createStyle()), base(QStyleFactory::create("Fusion"));
@@ -610,6 +608,8 @@ TEST(Style, ClearButtonIsTheBaseStylesButton) {
     }
 }
 
+// A plain box frame (framed labels, cells) is the base style's frame: at 1x, 1.5x and 2x, at odd
+// and even places, one and two lines wide, in the label's own colour.
 TEST(Style, PlainBoxFramesAreTheBaseStylesFrames) {
     std::unique_ptr<QStyle> ours(tk::createStyle()), base(QStyleFactory::create("Fusion"));
     QWidget parent;
