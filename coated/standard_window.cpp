@@ -28,11 +28,11 @@ QFont styleFont(Style s) {
     return tk::sansSerif(8.25);
 }
 
-void boxed(QLabel* l, const QColor& background) {
+void boxed(QLabel* l, const QColor& background, const QColor& text = {}) {
     l->setFrameShape(QFrame::Box);
     l->setFrameShadow(QFrame::Plain);
     l->setLineWidth(1);
-    tk::setColours(l, background, tk::sysColor(tk::Sys::WindowText));
+    tk::setColours(l, background, text.isValid() ? text : tk::sysColor(tk::Sys::WindowText));
 }
 
 int middle(const QRect& r) { return r.left() + r.width() / 2; }
@@ -79,12 +79,10 @@ StandardWindow::StandardWindow(const StandardDesign& d) : tk::Window(d.window), 
     for (const TextDesign& t : d.texts) {
         QLabel* l = tk::label(area(t.frame), qs(t.name), qs(t.text), t.place.px(), t.align);
         l->setFont(styleFont(t.style));
-        if (t.border) {
-            boxed(l, t.background.isValid() ? t.background : colours::kValue);
-            if (t.colour.isValid()) tk::setForeground(l, t.colour);
-        } else {
+        if (t.border)
+            boxed(l, t.background.isValid() ? t.background : colours::kValue, t.colour);
+        else
             tk::setColours(l, t.background, t.colour);
-        }
     }
 
     for (const ExplainerDesign& x : d.explainers) {
