@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QFontDatabase>
 #include <QHash>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMenu>
@@ -19,6 +20,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
+#include <QSet>
+#include <QTimer>
 #include <QWidget>
 #include <cmath>
 
@@ -219,39 +222,147 @@ void setUrlHandler(std::function<bool(const QUrl&)> handler) { urlHandler() = st
 
 namespace {
 
+bool plain(const QColor& c) { return !c.isValid() || QColor::fromRgba(c.rgba()) == c; }  // kept under its RGB value
+
 // The palette of a coloured control keeps a brush of its colour for each of its three states
 // (active, inactive, disabled) and each role it sets. One brush per colour, shared by every
 // palette that shows it, instead of a new one each time: a third of what colouring costs.
 void setShared(QPalette& p, QPalette::ColorRole role, const QColor& c) {
-    if (QColor::fromRgba(c.rgba()) != c) {  // not a plain 8-bit RGB colour: not kept under its RGB value
-        p.setColor(role, c);
-        return;
-    }
     static QHash<QRgb, QBrush> brushes;  // as many as the designs have colours
     auto it = brushes.constFind(c.rgba());
     if (it == brushes.cend()) it = brushes.insert(c.rgba(), QBrush(c));
     p.setBrush(role, *it);
 }
 
+enum class Kind { Button, Base, Window };  // the role a control's background colour goes to
+
+Kind kindOf(const QWidget* w) {
+    if (qobject_cast<const QAbstractButton*>(w)) return Kind::Button;
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QComboBox*>(w))
+        return Kind::Base;
+    return Kind::Window;
+}
+
+void setRoles(QPalette& p, Kind kind, const QColor& background, const QColor& foreground) {
+    const auto set = [&](QPalette::ColorRole role, const QColor& c) { plain(c) ? setShared(p, role, c) : p.setColor(role, c); };
+    if (background.isValid())
+        set(kind == Kind::Button ? QPalette::Button : kind == Kind::Base ? QPalette::Base : QPalette::Window, background);
+    if (foreground.isValid())
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) set(role, foreground);
+}
+
+// Whole palettes shared. A control given a palette of its own with only some roles set gets a
+// copy of all 63 brushes (half a kilobyte), as Qt fills in the rest from its parent's palette:
+// about 1,300 with every window open, of which some 400 differ. So the palette is made whole
+// here, from the parent's palette and the control's own colours, and kept once for all controls
+// alike. A whole palette takes nothing from the parent when the parent changes later, so a
+// parent coloured after its children gives them their palettes again from its new one; for that
+// each kept palette remembers the colours it was made with. A palette no control holds any more
+// is let go once the window being built is done.
+struct Colours {
+    QColor background, foreground;
+};
+
+qint64 serial(const QPalette& p) { return p.cacheKey() >> 32; }  // the brushes, whoever holds them
+
+class PaletteStore {
+public:
+    static PaletteStore& instance() {
+        static PaletteStore store;
+        return store;
+    }
+
+    // The colours w was given here, if its palette is one of ours.
+    const Colours* coloursOf(const QWidget* w) const {
+        if (!w->testAttribute(Qt::WA_SetPalette)) return nullptr;
+        auto it = colours_.constFind(serial(w->palette()));
+        return it == colours_.cend() ? nullptr : &*it;
+    }
+
+    void give(QWidget* w, const Colours& c) {
+        const QWidget* parent = w->isWindow() ? nullptr : w->parentWidget();
+        const Kind kind = kindOf(w);
+        const Key key{parent ? parent->palette() : QApplication::palette(w), int(kind), c.background, c.foreground};
+        auto it = palettes_.constFind(key);
+        if (it == palettes_.cend()) {
+            if (!pruneDue_) {  // once the window being built is done
+                pruneDue_ = true;
+                QTimer::singleShot(0, [this] { prune(); });
+            }
+            QPalette p = key.natural;
+            setRoles(p, kind, c.background, c.foreground);
+            p.setResolveMask(~QPalette::ResolveMask(0));
+            it = palettes_.insert(key, p);
+            colours_.insert(serial(p), c);
+        }
+        w->setPalette(*it);
+    }
+
+private:
+    // Lets go of the palettes no control holds: one a control had before it took its next colour,
+    // and those of windows closed since.
+    void prune() {
+        pruneDue_ = false;
+        QSet<qint64> held;
+        for (const QWidget* w : QApplication::allWidgets())
+            if (w->testAttribute(Qt::WA_SetPalette)) held.insert(serial(w->palette()));
+        for (auto it = palettes_.begin(); it != palettes_.end();) {
+            if (held.contains(serial(*it))) {
+                ++it;
+                continue;
+            }
+            colours_.remove(serial(*it));
+            it = palettes_.erase(it);
+        }
+    }
+
+    // What a palette is made from: the parent's palette, alike in content (a frame without
+    // colours of its own holds a copy of its window's), and the control's own colours.
+    struct Key {
+        QPalette natural;
+        int kind;
+        QColor background, foreground;
+        bool operator==(const Key& o) const {
+            return kind == o.kind && background == o.background && foreground == o.foreground && natural == o.natural;
+        }
+        friend size_t qHash(const Key& k, size_t seed = 0) {
+            seed = qHashMulti(seed, k.kind, k.background.rgba(), k.background.isValid(), k.foreground.rgba(), k.foreground.isValid());
+            for (int g = 0; g < QPalette::NColorGroups; ++g)
+                for (int r = 0; r < QPalette::NColorRoles; ++r) {
+                    const QBrush& b = k.natural.brush(QPalette::ColorGroup(g), QPalette::ColorRole(r));
+                    seed = qHashMulti(seed, int(b.style()), b.color().rgba());
+                }
+            return seed;
+        }
+    };
+    bool pruneDue_ = false;
+    QHash<Key, QPalette> palettes_;
+    QHash<qint64, Colours> colours_;
+};
+
 }  // namespace
 
 void setColours(QWidget* w, const QColor& background, const QColor& foreground) {
     if (!background.isValid() && !foreground.isValid()) return;
-    QPalette p = w->palette();
-    if (background.isValid()) {
-        if (qobject_cast<QAbstractButton*>(w)) {
-            setShared(p, QPalette::Button, background);
-        } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QComboBox*>(w)) {
-            setShared(p, QPalette::Base, background);
-        } else {
-            setShared(p, QPalette::Window, background);
-            w->setAutoFillBackground(true);
-        }
+    const Kind kind = kindOf(w);
+    if (background.isValid() && kind == Kind::Window) w->setAutoFillBackground(true);
+    PaletteStore& store = PaletteStore::instance();
+    const Colours* before = store.coloursOf(w);
+    if (plain(background) && plain(foreground) && (before || !w->testAttribute(Qt::WA_SetPalette))) {
+        Colours c = before ? *before : Colours{};
+        if (background.isValid()) c.background = background;
+        if (foreground.isValid()) c.foreground = foreground;
+        store.give(w, c);
+    } else {
+        // Colours not kept under their RGB value, or a palette of the control's own made elsewhere:
+        // Qt's way, a palette of the control's own with these roles set.
+        QPalette p = w->palette();
+        setRoles(p, kind, background, foreground);
+        w->setPalette(p);
     }
-    if (foreground.isValid())
-        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            setShared(p, role, foreground);
-    w->setPalette(p);
+    if (w->children().isEmpty()) return;
+    for (QWidget* child : w->findChildren<QWidget*>())  // parents before their children
+        if (const Colours* own = store.coloursOf(child)) store.give(child, Colours(*own));
 }
 
 void setBackground(QWidget* w, const QColor& c) { setColours(w, c, QColor()); }

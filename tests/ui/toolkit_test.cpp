@@ -375,6 +375,60 @@ TEST(Colours, BothAtOnceAsOneAfterTheOtherAndNoneLeavesTheFramesColours) {
     EXPECT_EQ(once->palette().color(QPalette::Window), QColor(10, 20, 30));
 }
 
+// Controls coloured alike share one palette, and each shows what Qt's own palettes give, in
+// whatever order a window and its frames are coloured: a palette set with only the roles it
+// changes, the rest taken from the parent's then and later.
+TEST(Colours, SharedPalettesShowWhatQtsOwnGiveInAnyOrder) {
+    struct Tree {  // a window, a frame in it and controls of each kind, one deeper in a second frame
+        QWidget window;
+        QWidget* frame = new QWidget(&window);
+        QWidget* inner = new QWidget(frame);
+        std::vector<QWidget*> nodes{&window, frame, inner, new QLabel("а", frame), new QLabel("б", frame),
+                                    new QPushButton("в", frame), new QLineEdit(frame), new QLabel("г", inner)};
+    };
+    const auto qtWay = [](QWidget* w, const QColor& background, const QColor& foreground) {
+        QPalette p = w->palette();
+        if (background.isValid()) {
+            if (qobject_cast<QPushButton*>(w)) p.setColor(QPalette::Button, background);
+            else if (qobject_cast<QLineEdit*>(w)) p.setColor(QPalette::Base, background);
+            else p.setColor(QPalette::Window, background), w->setAutoFillBackground(true);
+        }
+        if (foreground.isValid())
+            for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, foreground);
+        w->setPalette(p);
+    };
+    struct Step {
+        int node;
+        QColor background, foreground;
+    };
+    const QColor yellow(255, 255, 200), green(0, 128, 0), blue(0, 0, 160), red(200, 0, 0), grey(240, 240, 240);
+    const QColor hsv = QColor::fromHsvF(0.3f, 0.33f, 0.77f);  // not kept under its RGB value
+    const std::vector<std::vector<Step>> orders{
+        {{0, yellow, {}}, {1, green, blue}, {3, {}, red}, {4, {}, red}, {5, grey, red}, {6, grey, {}}, {7, {}, red}},
+        {{7, {}, red}, {6, grey, {}}, {5, grey, red}, {4, {}, red}, {3, {}, red}, {1, green, blue}, {0, yellow, {}}},
+        {{3, yellow, {}}, {3, {}, red}, {1, {}, blue}, {3, green, {}}, {2, grey, {}}, {0, {}, green}, {1, red, {}}},
+        {{4, hsv, {}}, {3, {}, hsv}, {1, green, {}}, {4, {}, red}, {0, {}, blue}, {2, hsv, hsv}, {7, grey, {}}, {1, yellow, {}}},
+    };
+    for (size_t o = 0; o < orders.size(); ++o) {
+        Tree ours, qts;
+        for (const Step& s : orders[o]) {
+            tk::setColours(ours.nodes[s.node], s.background, s.foreground);
+            qtWay(qts.nodes[s.node], s.background, s.foreground);
+        }
+        for (size_t n = 0; n < ours.nodes.size(); ++n) {
+            EXPECT_EQ(ours.nodes[n]->autoFillBackground(), qts.nodes[n]->autoFillBackground()) << o << " " << n;
+            for (int g = 0; g < QPalette::NColorGroups; ++g)
+                for (int r = 0; r < QPalette::NColorRoles; ++r) {
+                    const auto group = QPalette::ColorGroup(g);
+                    const auto role = QPalette::ColorRole(r);
+                    ASSERT_EQ(ours.nodes[n]->palette().color(group, role), qts.nodes[n]->palette().color(group, role))
+                        << "order " << o << ", control " << n << ", group " << g << ", role " << r;
+                }
+        }
+        if (o < 2) EXPECT_EQ(ours.nodes[3]->palette().cacheKey() >> 32, ours.nodes[4]->palette().cacheKey() >> 32);
+    }
+}
+
 TEST(Twips, FifteenTwipsMakeOnePixelRoundedHalfUp) {
     const int cases[][2] = {{0, 0}, {15, 1}, {7, 0}, {8, 1}, {112, 7}, {113, 8}, {6645, 443}, {5760, 384}};
     for (const auto& c : cases) EXPECT_EQ(tk::tw(c[0]), c[1]) << c[0];
