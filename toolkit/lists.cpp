@@ -1,5 +1,6 @@
 #include "lists.h"
 
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QCompleter>
 #include <QLineEdit>
@@ -25,6 +26,62 @@ QStringList entryList(const std::vector<std::string_view>& entries) {
     for (auto e : entries) list << qs(e);
     return list;
 }
+
+// The entries of a drop-down: texts alone. Qt's own model for a drop-down keeps each entry as an
+// item object with a table of its data (about 150 bytes more an entry, over a thousand entries
+// with every window open); the entries here have nothing but their text. Items behave as Qt's.
+class EntryModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void append(const QStringList& more) {
+        if (more.isEmpty()) return;
+        beginInsertRows({}, int(entries_.size()), int(entries_.size() + more.size() - 1));
+        entries_ += more;
+        endInsertRows();
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(entries_.size()); }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!has(index) || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+        return entries_[index.row()];
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (!has(index) || (role != Qt::DisplayRole && role != Qt::EditRole)) return false;
+        entries_[index.row()] = value.toString();
+        emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+        return true;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (!has(index)) return Qt::ItemIsDropEnabled;
+        return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    }
+
+    bool insertRows(int row, int count, const QModelIndex& parent = {}) override {
+        if (parent.isValid() || count < 1 || row < 0 || row > entries_.size()) return false;
+        beginInsertRows({}, row, row + count - 1);
+        entries_.insert(row, count, QString());
+        endInsertRows();
+        return true;
+    }
+
+    bool removeRows(int row, int count, const QModelIndex& parent = {}) override {
+        if (parent.isValid() || count < 1 || row < 0 || row + count > entries_.size()) return false;
+        beginRemoveRows({}, row, row + count - 1);
+        entries_.remove(row, count);
+        endRemoveRows();
+        return true;
+    }
+
+private:
+    bool has(const QModelIndex& index) const {
+        return index.isValid() && !index.parent().isValid() && index.column() == 0 && index.row() < entries_.size();
+    }
+    QStringList entries_;
+};
 
 }  // namespace
 
@@ -94,6 +151,7 @@ bool ListBox::setText(const QString& text) {
 
 ComboBox::ComboBox(QWidget* parent, const QString& name) : QComboBox(parent) {
     setObjectName(name);
+    setModel(new EntryModel(this));
     // Made editable the way Qt makes a drop-down editable, but for the list that opens, which
     // Qt would make at once (its view, delegate and their connections: half the cost of a
     // drop-down). Qt makes it when it is first wanted: opened, or read by a screen reader.
@@ -111,7 +169,10 @@ ComboBox::ComboBox(QWidget* parent, const QString& name) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, [this](int) { emit clicked(); });
 }
 
-void ComboBox::addItems(const std::vector<std::string_view>& entries) { QComboBox::addItems(entryList(entries)); }
+void ComboBox::addItems(const std::vector<std::string_view>& entries) {
+    if (auto* entryModel = dynamic_cast<EntryModel*>(model())) entryModel->append(entryList(entries));
+    else QComboBox::addItems(entryList(entries));
+}
 
 bool ComboBox::setListIndex(int i) {
     if (i < 0 || i >= count()) return false;

@@ -216,6 +216,43 @@ TEST(ComboBox, OpenedListIsTheListOfAnEditableDropDown) {
     EXPECT_EQ(opened(ours), opened(theirs));
 }
 
+// A drop-down keeps its entries as texts alone; filled, added to, edited, emptied and searched,
+// they behave as the entries of Qt's own editable drop-down.
+TEST(ComboBox, EntriesBehaveAsQtsOwn) {
+    tk::ComboBox ours(nullptr, "Комбо1");
+    QComboBox theirs;
+    theirs.setEditable(true);
+    theirs.setInsertPolicy(QComboBox::NoInsert);
+    QSignalSpy ourChanges(&ours, &QComboBox::currentIndexChanged), theirChanges(&theirs, &QComboBox::currentIndexChanged);
+    const std::vector<std::string_view> first{"16", "20", "25"};
+    const std::vector<std::function<void(QComboBox&)>> steps{
+        [&](QComboBox& c) { &c == &ours ? ours.addItems(first) : c.addItems({"16", "20", "25"}); },
+        [](QComboBox& c) { c.addItem("32"); },
+        [](QComboBox& c) { c.insertItem(0, "12"); },
+        [](QComboBox& c) { c.setCurrentIndex(2); },
+        [](QComboBox& c) { c.setItemText(2, "20А"); },
+        [](QComboBox& c) { c.removeItem(0); },
+        [](QComboBox& c) { c.setCurrentIndex(-1); },
+        [](QComboBox& c) { c.clear(); },
+        [](QComboBox& c) { c.addItems({"40", "50"}); },
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        steps[i](ours);
+        steps[i](theirs);
+        SCOPED_TRACE(i);
+        ASSERT_EQ(ours.count(), theirs.count());
+        EXPECT_EQ(ours.currentIndex(), theirs.currentIndex());
+        EXPECT_EQ(ours.currentText(), theirs.currentText());
+        EXPECT_EQ(ourChanges.count(), theirChanges.count());
+        for (int e = 0; e < ours.count(); ++e) {
+            EXPECT_EQ(ours.itemText(e), theirs.itemText(e));
+            EXPECT_EQ(ours.model()->flags(ours.model()->index(e, 0)), theirs.model()->flags(theirs.model()->index(e, 0)));
+            EXPECT_EQ(ours.findText(theirs.itemText(e)), e);
+        }
+        EXPECT_EQ(ours.findText("нет"), -1);
+    }
+}
+
 TEST(ComboBox, AssigningTextRaisesNothingSelectingRaisesClick) {
     tk::ComboBox combo(nullptr, "Комбо1");
     // Typing completes nothing: the completer lent while the line edit was made went back.
