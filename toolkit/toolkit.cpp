@@ -279,10 +279,13 @@ public:
         return it == colours_.cend() ? nullptr : &*it;
     }
 
-    void give(QWidget* w, const Colours& c) {
+    // Gives w the whole palette of colours c over the palette it would have of its own accord:
+    // natural, or when not given, its parent's (all of it, as a parent's whole palette passes on).
+    void give(QWidget* w, const Colours& c, const QPalette* natural = nullptr) {
         const QWidget* parent = w->isWindow() ? nullptr : w->parentWidget();
         const Kind kind = kindOf(w);
-        const Key key{parent ? parent->palette() : QApplication::palette(w), int(kind), c.background, c.foreground};
+        const Key key{natural ? *natural : parent ? parent->palette() : QApplication::palette(w), int(kind), c.background,
+                      c.foreground};
         auto it = palettes_.constFind(key);
         if (it == palettes_.cend()) {
             if (!pruneDue_) {  // once the window being built is done
@@ -352,7 +355,12 @@ void setColours(QWidget* w, const QColor& background, const QColor& foreground) 
         Colours c = before ? *before : Colours{};
         if (background.isValid()) c.background = background;
         if (foreground.isValid()) c.foreground = foreground;
-        store.give(w, c);
+        if (before) {
+            store.give(w, c);
+        } else {  // the palette Qt resolved for w, as a palette of its own fills in from it
+            const QPalette natural = w->palette();
+            store.give(w, c, &natural);
+        }
     } else {
         // Colours not kept under their RGB value, or a palette of the control's own made elsewhere:
         // Qt's way, a palette of the control's own with these roles set.
