@@ -325,19 +325,31 @@ private:
         QPalette natural;
         int kind;
         QColor background, foreground;
+        size_t naturalHash = hashOf(natural);
         bool operator==(const Key& o) const {
             return kind == o.kind && background == o.background && foreground == o.foreground && natural == o.natural;
         }
         friend size_t qHash(const Key& k, size_t seed = 0) {
-            seed = qHashMulti(seed, k.kind, k.background.rgba(), k.background.isValid(), k.foreground.rgba(), k.foreground.isValid());
-            for (int g = 0; g < QPalette::NColorGroups; ++g)
-                for (int r = 0; r < QPalette::NColorRoles; ++r) {
-                    const QBrush& b = k.natural.brush(QPalette::ColorGroup(g), QPalette::ColorRole(r));
-                    seed = qHashMulti(seed, int(b.style()), b.color().rgba());
-                }
-            return seed;
+            return qHashMulti(seed, k.naturalHash, k.kind, k.background.rgba(), k.background.isValid(), k.foreground.rgba(),
+                              k.foreground.isValid());
         }
     };
+
+    // Hashed by the roles the controls' colours go to, in each state; palettes alike in these
+    // and different elsewhere are told apart by comparing them whole. Controls side by side have
+    // the same parent's palette, so the last one's hash is kept.
+    static size_t hashOf(const QPalette& p) {
+        static qint64 lastSerial = -1;
+        static size_t last = 0;
+        if (serial(p) == lastSerial) return last;
+        size_t h = 0;
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text,
+                                               QPalette::Button, QPalette::ButtonText})
+            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                h = qHashMulti(h, p.color(group, role).rgba());
+        lastSerial = serial(p);
+        return last = h;
+    }
     bool pruneDue_ = false;
     QHash<Key, QPalette> palettes_;
     QHash<qint64, Colours> colours_;
