@@ -53,7 +53,6 @@ struct Pieces {
 void build(QWidget* window, const Pieces& pieces);
 
 using families::holder;
-using families::paintFrames;
 
 QLabel* label(QWidget* window, const LabelDesign& design);
 QPlainTextEdit* textBox(QWidget* window, const TextBoxDesign& design);

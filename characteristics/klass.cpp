@@ -98,6 +98,7 @@ constexpr std::array<UnbalanceCell, 8> kUnbalanceCells{{
 
 Klass::Klass() : tk::Window({"Klass", "Класс", 9270, 5535, tk::Place::ScreenCentre, true}) {
     setFont(tk::sansSerif(9.75));
+    tk::setBackground(this, QColor(250, 250, 230));  // Load's colour, set before the controls take it from the window
     const QFont font = tk::sansSerif(9.75);
 
     int i = 0;
@@ -135,9 +136,6 @@ Klass::Klass() : tk::Window({"Klass", "Класс", 9270, 5535, tk::Place::Scree
 }
 
 void Klass::load() {
-    tk::setBackground(this, QColor(250, 250, 230));
-    for (const auto& d : panels()) explainer::paintFrames(this, std::span(&d.frame, 1));
-    explainer::paintFrames(this, kUnbalanceFrame);
     // Each selection raises Click, and AA looks up all four lists.
     for (const Panel& p : panels_) p.list->setListIndex(0);
 }

@@ -38,6 +38,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect twip
 Marka::Marka()
     : tk::Window({"Marka", tk::qs(gradeWindowCaption), 6360, 4770, tk::Place::ScreenCentre, true}) {
     setFont(tk::sansSerif(9.75));
+    tk::setBackground(this, QColor(245, 245, 255));  // Load's colour, set before the controls take it from the window
 
     combo_ = tk::dropDown(this, {.name = "Комбо1",
                                  .place = tk::twips(120, 120, 975, 360),
@@ -71,7 +72,6 @@ Marka::Marka()
 }
 
 void Marka::load() {
-    tk::setBackground(this, QColor(245, 245, 255));
     combo_->setListIndex(data::defaultGradeIndex);
     WWW();
     PPP();

@@ -78,6 +78,7 @@ void line(QWidget* frame, std::string_view name, int y) {
 Skorost::Skorost()
     : tk::Window({"Skorost", "Рабочая скорость", 7440, 3825, tk::Place::ScreenCentre, true}) {
     setFont(tk::sansSerif(8.25));
+    tk::setBackground(this, QColor(245, 245, 245));  // Load's colour, set before the controls take it from the window
     explainer::build(this, {.frames = kFrames, .labels = kLabels});
     QWidget* wheels = explainer::holder(this, "Рамка2");
     QWidget* heads = explainer::holder(this, "Рамка3");
@@ -127,8 +128,6 @@ Skorost::Skorost()
 }
 
 void Skorost::load() {
-    tk::setBackground(this, QColor(245, 245, 245));
-    explainer::paintFrames(this, kFrames);
     for (QRadioButton* o : {revolutions_, speed_}) {
         QPalette p = o->palette();
         p.setColor(QPalette::Window, kCalculatorBackground);

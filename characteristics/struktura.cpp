@@ -35,6 +35,7 @@ const std::array<LabelDesign, 6> kLabels{{
 Struktura::Struktura()
     : tk::Window({"Struktura", "Структура", 7845, 4155, tk::Place::ScreenCentre, true}) {
     setFont(tk::sansSerif(8.25));
+    tk::setBackground(this, QColor(245, 245, 255));  // Load's colour, set before the controls take it from the window
     explainer::build(this, {.labels = kLabels});
 
     // AA: the application and the grain share of structure n, the chosen position.
@@ -53,6 +54,5 @@ Struktura::Struktura()
 }
 
 void Struktura::load() {
-    tk::setBackground(this, QColor(245, 245, 255));
     combo_->setListIndex(data::defaultStructure);
 }

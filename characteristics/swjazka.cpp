@@ -45,6 +45,7 @@ const std::array<explainer::TextBoxDesign, 2> kTexts{{
 Swjazka::Swjazka()
     : tk::Window({"Swjazka", "Связка", 6990, 4620, tk::Place::ScreenCentre, true}) {
     setFont(tk::sansSerif(8.25));
+    tk::setBackground(this, QColor(250, 250, 230));  // Load's colour, set before the controls take it from the window
     explainer::build(this, {.labels = kLabels, .texts = kTexts});
     name_ = findChild<QLabel*>("Метка1");
     application_ = findChild<QPlainTextEdit*>("Текст1");
@@ -59,7 +60,6 @@ Swjazka::Swjazka()
 }
 
 void Swjazka::load() {
-    tk::setBackground(this, QColor(250, 250, 230));
     combo_->setListIndex(data::defaultBondIndex);
 }
 

@@ -83,6 +83,7 @@ const std::array<explainer::TextBoxDesign, 1> kTexts{{
 Tverdost::Tverdost()
     : tk::Window({"Tverdost", "Твердость", 9600, 6015, tk::Place::Default, true}) {
     setFont(tk::sansSerif(8.25));
+    tk::setBackground(this, QColor(245, 245, 255));  // Load's colour, set before the controls take it from the window
     explainer::build(this, {kFrames, kLabels, kTexts});
     tk::setForeground(findChild<QWidget*>("Рамка1"), kPurple);
 
@@ -102,7 +103,5 @@ Tverdost::Tverdost()
 }
 
 void Tverdost::load() {
-    tk::setBackground(this, QColor(245, 245, 255));
-    explainer::paintFrames(this, kFrames);
     combo_->setListIndex(data::defaultHardnessIndex);
 }

@@ -53,8 +53,7 @@ QLabel* legend(QWidget* parent, const char* name, std::string_view text, int lin
 
 Zerno::Zerno() : tk::Window({"Zerno", tk::qs(gritWindowCaption), 4245, 4605, tk::Place::ScreenCentre, true}) {
     setFont(tk::sansSerif(9.75));
-    // The design's background, replaced by Load.
-    tk::setBackground(this, QColor(255, 224, 192));
+    tk::setBackground(this, QColor(245, 245, 255));  // Load's colour, set before the controls take it from the window
 
     const tk::CellGrid cells(this, kColumns, kRows, tk::sansSerif(8.25));
     const Qt::Alignment top = Qt::AlignHCenter | Qt::AlignTop;
@@ -92,7 +91,6 @@ Zerno::Zerno() : tk::Window({"Zerno", tk::qs(gritWindowCaption), 4245, 4605, tk:
 }
 
 void Zerno::load() {
-    tk::setBackground(this, QColor(245, 245, 255));
     combo_->setListIndex(data::defaultGritIndex);
 }
 

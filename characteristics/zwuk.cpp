@@ -117,6 +117,7 @@ const std::array<LabelDesign, 1> kLabels3{{
 
 Zwuk::Zwuk() : tk::Window({"Zwuk", "Звуковой индекс", 5670, 5925, tk::Place::Default, true}) {
     setFont(tk::sansSerif(8.25));
+    tk::setBackground(this, QColor(255, 250, 215));  // Load's colour, set before the controls take it from the window
     explainer::build(this, {.frames = kFrames, .labels = kLabels});
     explainer::build(this, {.labels = kLabels3});
     // The design breaks the roughing wheels' text after its hyphens: the label is narrowed,
@@ -163,7 +164,5 @@ Zwuk::Zwuk() : tk::Window({"Zwuk", "Звуковой индекс", 5670, 5925, 
 }
 
 void Zwuk::load() {
-    tk::setBackground(this, QColor(255, 250, 215));
-    explainer::paintFrames(this, kFrames);
     for (tk::ComboBox* list : lists_) list->setListIndex(0);
 }

@@ -22,7 +22,6 @@ DimensionWindow::DimensionWindow(const DimensionWindowDesign& design)
     // Colours before controls: set on a window full of controls, a colour spreads to each of them.
     tk::setBackground(this, design.background);
     for (const FrameDesign& f : design.frames) frame(this, f);
-    paintFrames(this, design.frames);
 
     chains_.resize(design.chains.size());
     for (std::size_t c = 0; c < design.chains.size(); ++c) {

@@ -9,13 +9,8 @@ QGroupBox* frame(QWidget* parent, const FrameDesign& f) {
     auto* frame = new QGroupBox(tk::qs(f.title), parent);
     frame->setObjectName(tk::qs(f.name));
     frame->setGeometry(f.place.px());
+    if (f.background.isValid()) tk::setBackground(frame, f.background);  // before its controls take it
     return frame;
-}
-
-void paintFrames(QWidget* window, std::span<const FrameDesign> frames) {
-    for (const FrameDesign& f : frames)
-        if (f.background.isValid())
-            if (auto* frame = window->findChild<QGroupBox*>(tk::qs(f.name))) tk::setBackground(frame, f.background);
 }
 
 QWidget* holder(QWidget* window, std::string_view frame) {

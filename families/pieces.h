@@ -37,9 +37,9 @@ struct NoteDesign {
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
 };
 
+// A frame of the design, in its background colour when it has one (frames without a colour take
+// the window's), set at once so that its controls take it from the frame.
 QGroupBox* frame(QWidget* parent, const FrameDesign& design);
-// The frames' backgrounds, as Load sets them (frames without a colour are left alone).
-void paintFrames(QWidget* window, std::span<const FrameDesign> frames);
 // The widget named `frame` inside the window that holds a control, or the window itself for an
 // empty name (or a name it does not have).
 QWidget* holder(QWidget* window, std::string_view frame);
