@@ -38,6 +38,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QCol
 
 Avtor::Avtor() : tk::Window({"Avtor", "О программе", 9750, 4650, tk::Place::OwnerCentre, false, "Swod"}) {
     setFont(tk::sansSerif(8.25));
+    tk::setBackground(this, kBackground);  // Load's colour, set before the controls take it
 
     auto* box = new QWidget(this);
     box->setObjectName("Рисунок1");
@@ -99,7 +100,6 @@ Avtor::Avtor() : tk::Window({"Avtor", "О программе", 9750, 4650, tk::P
 }
 
 void Avtor::load() {
-    tk::setBackground(this, kBackground);
     tk::setBackground(findChild<QWidget*>("Текст1"), kBackground);
     tk::Naverh(this);
 }

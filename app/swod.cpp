@@ -74,6 +74,7 @@ Swod::Swod() : tk::Window({"Swod", "Шлифарий", 6645, 5760, tk::Place::Sc
     }
     tk::prerender(std::move(pictures));
     setFont(tk::sansSerif(8.25));
+    tk::setBackground(this, QColor(215, 235, 235));  // Load's colour, set before the controls take it
 
     auto* menu = new QMenuBar(this);
     menu->setObjectName("Меню");
@@ -104,6 +105,8 @@ Swod::Swod() : tk::Window({"Swod", "Шлифарий", 6645, 5760, tk::Place::Sc
     frame->setObjectName("Рамка1");
     frame->setGeometry(tw(135), tw(75), tw(6375), tw(1935));
     frame_ = frame;
+    tk::setBackground(frame, QColor(250, 250, 245));  // Load's colour, set before the controls take it
+    // The definition label is transparent over the frame, so it shows the frame's colour.
 
     text_ = tk::label(frame, "Текст1", "Метка1", tk::twips(120, 630, 6135, 1215));
     combo_ = tk::lookupDropDown(
@@ -136,9 +139,6 @@ Swod::Swod() : tk::Window({"Swod", "Шлифарий", 6645, 5760, tk::Place::Sc
 }
 
 void Swod::load() {
-    tk::setBackground(this, QColor(215, 235, 235));
-    tk::setBackground(frame_, QColor(250, 250, 245));
-    // The definition label is transparent over the frame, so it shows the frame's colour.
     combo_->setListIndex(0);
     tk::checkSingleInstance();
 }

@@ -40,12 +40,14 @@ constexpr int kTextLeft = 1650, kTextWidth = 5415, kInset = 75;
 
 Swod_shkurka::Swod_shkurka() : tk::Window({"Swod_shkurka", "Шкурка шлифовальная", 7470, 5220}) {
     setFont(tk::sansSerif(8.25));
+    tk::setBackground(this, QColor(0, 180, 245));  // Load's colour, set before the controls take it
 
     // Upper frame: the standards, the roll that opens the chosen one, its name and purpose.
     auto* upper = new QGroupBox("Шкурка шлифовальная", this);
     upper->setObjectName("Рамка1");
     setTwips(upper, {127, 135, 7215, 2895});
     frames_[0] = upper;
+    tk::setBackground(upper, QColor(220, 235, 250));  // Load's colour, set before the controls take it
 
     heading(upper, "Метка5", "ГОСТ", {150, 270, 1335, 240});
     combo_ = tk::dropDown(upper, {.name = "Комбо1",
@@ -85,6 +87,7 @@ Swod_shkurka::Swod_shkurka() : tk::Window({"Swod_shkurka", "Шкурка шли�
     lower->setObjectName("Рамка2");
     setTwips(lower, {127, 3120, 7215, 1935});
     frames_[1] = lower;
+    tk::setBackground(lower, upper->palette().color(QPalette::Window));  // Load's colour, set before the controls take it
 
     constexpr int kButtonW = 975, kButtonH = 855, kGap = (7215 - 6 * kButtonW) / 7, kTop = 420;
     int left = kGap;
@@ -108,9 +111,6 @@ Swod_shkurka::Swod_shkurka() : tk::Window({"Swod_shkurka", "Шкурка шли�
 
 void Swod_shkurka::load() {
     combo_->setListIndex(data::kDefaultSandpaperIndex);
-    tk::setBackground(this, QColor(0, 180, 245));
-    tk::setBackground(frames_[0], QColor(220, 235, 250));
-    tk::setBackground(frames_[1], frames_[0]->palette().color(QPalette::Window));
 }
 
 void Swod_shkurka::openStandard() {

@@ -29,6 +29,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QRec
 
 Obozn::Obozn() : tk::Window({"Obozn", "Типоразмеры кругов", 6285, 3930, tk::Place::Default, true}) {
     setFont(tk::sansSerif(9.75));
+    tk::setBackground(this, QColor(250, 250, 230));  // Load's colour, set before the controls take it
 
     // Left: the type list.
     label(this, "Метка6", "Обозна- чение типа", twips(60, 60, 975, 420), Qt::AlignCenter);
@@ -48,6 +49,7 @@ Obozn::Obozn() : tk::Window({"Obozn", "Типоразмеры кругов", 628
     frame_->setObjectName("Рамка1");
     frame_->setFont(tk::sansSerif(8.25));
     frame_->setGeometry(twips(3570, 60, 2655, 1440));
+    tk::setBackground(frame_, QColor(235, 250, 230));  // Load's colour, set before the controls take it
     label(frame_, "Метка4", "до 01.01.90г.", twips(90, 480, 1200, 240), Qt::AlignCenter);
     label(frame_, "Метка5", "с 01.01.90г.", twips(1365, 480, 1200, 240), Qt::AlignCenter);
     newType_ = label(frame_, "Метка3", "Метка3", twips(1425, 780, 1080, 360), Qt::AlignCenter, false);
@@ -83,8 +85,6 @@ Obozn::Obozn() : tk::Window({"Obozn", "Типоразмеры кругов", 628
 }
 
 void Obozn::load() {
-    tk::setBackground(this, QColor(250, 250, 230));
-    tk::setBackground(frame_, QColor(235, 250, 230));
     tk::setBackground(button_, QColor(235, 250, 230));
     tk::setBackground(newType_, tk::sysColor(tk::Sys::WindowBackground));
     tk::setForeground(newType_, tk::sysColor(tk::Sys::WindowText));
