@@ -52,7 +52,7 @@ QWidget* typePicture(QWidget* parent, const data::HeadType& type) {
 
 Tip_AW::Tip_AW() : families::TableWindow(tipAwDesign()) {
     // Left: type AW, its drawing above its scrolled size table.
-    frame_ = families::frame(this, {"Рамка1", "Тип AW (цилиндрические)", {120, 60, 3300, 5820}, {}});
+    frame_ = families::frame(this, {"Рамка1", "Тип AW (цилиндрические)", {120, 60, 3300, 5820}, QColor(255, 250, 215)});
     tools::toolDrawing(frame_, "Изображение1", {120, 270, 3060, 1830}, "AW");
     table_ = families::scrolledTable(
         frame_, {.viewport = {.box = "Рисунок1",
@@ -82,7 +82,6 @@ Tip_AW::Tip_AW() : families::TableWindow(tipAwDesign()) {
 
 void Tip_AW::load() {
     families::TableWindow::load();
-    tk::setBackground(frame_, QColor(255, 250, 215));
     types_->setListIndex(0);
 }
 
@@ -135,7 +134,7 @@ Tochn_gol::Tochn_gol() : families::TableWindow(tochnGolDesign()) {
     for (std::size_t i = 0; i < kAccuracyFrames.size(); ++i) {
         const AccuracyFrame& f = kAccuracyFrames[i];
         QGroupBox* box = families::frame(
-            this, {f.frame, f.title, {232, kFrameTop + static_cast<int>(i) * kFrameStep, 4455, 855}, {}});
+            this, {f.frame, f.title, {232, kFrameTop + static_cast<int>(i) * kFrameStep, 4455, 855}, QColor(235, 255, 235)});
         frames_.push_back(box);
         const tk::CellGrid cells(box, kClassColumns, kClassRows, font());
         for (int c : {0, 1}) {
@@ -172,6 +171,5 @@ Tochn_gol::Tochn_gol() : families::TableWindow(tochnGolDesign()) {
 
 void Tochn_gol::load() {
     families::TableWindow::load();
-    for (QGroupBox* f : frames_) tk::setBackground(f, QColor(235, 255, 235));
     for (tk::ComboBox* list : lists_) list->setListIndex(0);
 }
