@@ -87,7 +87,7 @@ Swod_shkurka::Swod_shkurka() : tk::Window({"Swod_shkurka", "Шкурка шли�
     lower->setObjectName("Рамка2");
     setTwips(lower, {127, 3120, 7215, 1935});
     frames_[1] = lower;
-    tk::setBackground(lower, upper->palette().color(QPalette::Window));  // Load's colour, set before the controls take it
+    tk::setBackground(lower, upper->palette().color(QPalette::Window));  // Load's colour, as above
 
     constexpr int kButtonW = 975, kButtonH = 855, kGap = (7215 - 6 * kButtonW) / 7, kTop = 420;
     int left = kGap;

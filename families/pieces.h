@@ -24,7 +24,7 @@ struct FrameDesign {
     std::string_view name;
     std::string_view title;
     tk::Tw place;
-    QColor background;  // set by Load; invalid: the window's
+    QColor background;  // invalid: the window's
 };
 
 // A transparent label with a fixed text, wrapping within its width.

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "families/pieces.h"
 #include "families/table_window.h"
 #include "toolkit/grid.h"
 #include "toolkit/lists.h"
@@ -22,14 +23,6 @@ constexpr std::string_view kGritSandpaperHead = "для шлиф- шкурки";
 
 // Load's colours, set before the controls take them from the window and the frames.
 const QColor kBackground(255, 250, 215), kTables(220, 250, 235), kStandards(245, 235, 240);
-
-QGroupBox* frame(QWidget* parent, const char* name, const char* title, QRect twips, const QColor& background) {
-    auto* f = new QGroupBox(title, parent);
-    f->setObjectName(name);
-    f->setGeometry(tw(twips.x()), tw(twips.y()), tw(twips.width()), tw(twips.height()));
-    tk::setBackground(f, background);
-    return f;
-}
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, QRect twips, Qt::Alignment align) {
     return tk::label(parent, name, text, tk::twips(twips), align);
@@ -57,7 +50,7 @@ sootwet::sootwet() : tk::Window({"sootwet", "Соответствие станд
     tk::setBackground(this, kBackground);
 
     // Left column: the grit table under the heads of its second and third columns.
-    frames_[0] = frame(this, "Рамка1", "Зернистость", {135, 60, 3255, 5775}, kTables);
+    frames_[0] = families::frame(this, {"Рамка1", "Зернистость", {135, 60, 3255, 5775}, kTables});
     grit_ = scrolled(frames_[0], "Рисунок1", "Изображение1", "ВСкролинг1", data::kGritViewport, data::kGritPicture,
                      {52, 735});
     const QRect viewport = grit_->parentWidget()->geometry();
@@ -73,16 +66,17 @@ sootwet::sootwet() : tk::Window({"sootwet", "Соответствие станд
     }
 
     // Right part, top: grade and bond one above the other, hardness beside them.
-    frames_[1] = frame(this, "Рамка2", "Марка абразива", {3525, 60, 2295, 1695}, kTables);
+    frames_[1] = families::frame(this, {"Рамка2", "Марка абразива", {3525, 60, 2295, 1695}, kTables});
     grid(frames_[1], "Изображение2", data::kGradePicture, {(2295 - data::kGradePicture.widthTwips) / 2, 300});
-    frames_[2] = frame(this, "Рамка3", "Твердость", {5925, 60, 2295, 3375}, kTables);
+    frames_[2] = families::frame(this, {"Рамка3", "Твердость", {5925, 60, 2295, 3375}, kTables});
     hardness_ = scrolled(frames_[2], "Рисунок2", "Изображение3", "ВСкролинг2", data::kHardnessViewport,
                          data::kHardnessPicture, {52, 255});
-    frames_[3] = frame(this, "Рамка4", "Связка", {3525, 1755, 2295, 1695}, kTables);
+    frames_[3] = families::frame(this, {"Рамка4", "Связка", {3525, 1755, 2295, 1695}, kTables});
     grid(frames_[3], "Изображение4", data::kBondPicture, {(2295 - data::kBondPicture.widthTwips) / 2, 300});
 
     // Right part, below: the Russian standards and the international bodies.
-    frames_[4] = frame(this, "Рамка5", "Перечень российских стандартов", {3525, 3450, 4695, 1455}, kStandards);
+    frames_[4] =
+        families::frame(this, {"Рамка5", "Перечень российских стандартов", {3525, 3450, 4695, 1455}, kStandards});
     title_ = label(frames_[4], "Метка1", "Метка1", {120, 630, 4455, 735}, Qt::AlignLeft | Qt::AlignTop);
     standards_ = tk::lookupDropDown(
         frames_[4],
@@ -96,7 +90,8 @@ sootwet::sootwet() : tk::Window({"sootwet", "Соответствие станд
             return std::nullopt;
         });
 
-    frames_[5] = frame(this, "Рамка6", "Международные организации стандартов", {3525, 4905, 4695, 975}, kTables);
+    frames_[5] =
+        families::frame(this, {"Рамка6", "Международные организации стандартов", {3525, 4905, 4695, 975}, kTables});
     fullName_ = label(frames_[5], "Метка4", tk::qs(data::kStandardsBodies[2].fullName), {1215, 225, 3375, 735},
                       Qt::AlignLeft | Qt::AlignVCenter);
     bodies_ = tk::lookupDropDown(

@@ -57,7 +57,8 @@ public:
 
     Qt::ItemFlags flags(const QModelIndex& index) const override {
         if (!has(index)) return Qt::ItemIsDropEnabled;
-        return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+        return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled |
+               Qt::ItemIsDropEnabled;
     }
 
     bool insertRows(int row, int count, const QModelIndex& parent = {}) override {

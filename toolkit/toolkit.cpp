@@ -238,17 +238,24 @@ enum class Kind { Button, Base, Window };  // the role a control's background co
 
 Kind kindOf(const QWidget* w) {
     if (qobject_cast<const QAbstractButton*>(w)) return Kind::Button;
-    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QComboBox*>(w))
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+        qobject_cast<const QComboBox*>(w))
         return Kind::Base;
     return Kind::Window;
 }
 
 void setRoles(QPalette& p, Kind kind, const QColor& background, const QColor& foreground) {
-    const auto set = [&](QPalette::ColorRole role, const QColor& c) { plain(c) ? setShared(p, role, c) : p.setColor(role, c); };
-    if (background.isValid())
-        set(kind == Kind::Button ? QPalette::Button : kind == Kind::Base ? QPalette::Base : QPalette::Window, background);
+    const auto set = [&](QPalette::ColorRole role, const QColor& c) {
+        plain(c) ? setShared(p, role, c) : p.setColor(role, c);
+    };
+    if (background.isValid()) {
+        const QPalette::ColorRole role =
+            kind == Kind::Button ? QPalette::Button : kind == Kind::Base ? QPalette::Base : QPalette::Window;
+        set(role, background);
+    }
     if (foreground.isValid())
-        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) set(role, foreground);
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            set(role, foreground);
 }
 
 // Whole palettes shared. A control given a palette of its own with only some roles set gets a
@@ -265,6 +272,13 @@ struct Colours {
 
 qint64 serial(const QPalette& p) { return p.cacheKey() >> 32; }  // the brushes, whoever holds them
 
+// The palette a control with a whole palette of its own would otherwise have: all of its parent's
+// (a parent's whole palette passes on whole), or the program's for a window.
+QPalette inherited(const QWidget* w) {
+    const QWidget* parent = w->isWindow() ? nullptr : w->parentWidget();
+    return parent ? parent->palette() : QApplication::palette(w);
+}
+
 class PaletteStore {
 public:
     static PaletteStore& instance() {
@@ -279,13 +293,10 @@ public:
         return it == colours_.cend() ? nullptr : &*it;
     }
 
-    // Gives w the whole palette of colours c over the palette it would have of its own accord:
-    // natural, or when not given, its parent's (all of it, as a parent's whole palette passes on).
-    void give(QWidget* w, const Colours& c, const QPalette* natural = nullptr) {
-        const QWidget* parent = w->isWindow() ? nullptr : w->parentWidget();
+    // Gives w the whole palette of colours c over natural, the palette it has of its own accord.
+    void give(QWidget* w, const Colours& c, const QPalette& natural) {
         const Kind kind = kindOf(w);
-        const Key key{natural ? *natural : parent ? parent->palette() : QApplication::palette(w), int(kind), c.background,
-                      c.foreground};
+        const Key key{natural, int(kind), c.background, c.foreground};
         auto it = palettes_.constFind(key);
         if (it == palettes_.cend()) {
             if (!pruneDue_) {  // once the window being built is done
@@ -330,8 +341,8 @@ private:
             return kind == o.kind && background == o.background && foreground == o.foreground && natural == o.natural;
         }
         friend size_t qHash(const Key& k, size_t seed = 0) {
-            return qHashMulti(seed, k.naturalHash, k.kind, k.background.rgba(), k.background.isValid(), k.foreground.rgba(),
-                              k.foreground.isValid());
+            return qHashMulti(seed, k.naturalHash, k.kind, k.background.rgba(), k.background.isValid(),
+                              k.foreground.rgba(), k.foreground.isValid());
         }
     };
 
@@ -367,12 +378,9 @@ void setColours(QWidget* w, const QColor& background, const QColor& foreground) 
         Colours c = before ? *before : Colours{};
         if (background.isValid()) c.background = background;
         if (foreground.isValid()) c.foreground = foreground;
-        if (before) {
-            store.give(w, c);
-        } else {  // the palette Qt resolved for w, as a palette of its own fills in from it
-            const QPalette natural = w->palette();
-            store.give(w, c, &natural);
-        }
+        // Coloured for the first time: over the palette Qt resolved for it, as a palette of its own
+        // fills in from that.
+        store.give(w, c, before ? inherited(w) : w->palette());
     } else {
         // Colours not kept under their RGB value, or a palette of the control's own made elsewhere:
         // Qt's way, a palette of the control's own with these roles set.
@@ -382,7 +390,7 @@ void setColours(QWidget* w, const QColor& background, const QColor& foreground) 
     }
     if (w->children().isEmpty()) return;
     for (QWidget* child : w->findChildren<QWidget*>())  // parents before their children
-        if (const Colours* own = store.coloursOf(child)) store.give(child, Colours(*own));
+        if (const Colours* own = store.coloursOf(child)) store.give(child, Colours(*own), inherited(child));
 }
 
 void setBackground(QWidget* w, const QColor& c) { setColours(w, c, QColor()); }

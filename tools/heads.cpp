@@ -133,8 +133,8 @@ constexpr int kFrameTop = 480, kFrameStep = 945;
 Tochn_gol::Tochn_gol() : families::TableWindow(tochnGolDesign()) {
     for (std::size_t i = 0; i < kAccuracyFrames.size(); ++i) {
         const AccuracyFrame& f = kAccuracyFrames[i];
-        QGroupBox* box = families::frame(
-            this, {f.frame, f.title, {232, kFrameTop + static_cast<int>(i) * kFrameStep, 4455, 855}, QColor(235, 255, 235)});
+        const int top = kFrameTop + static_cast<int>(i) * kFrameStep;
+        QGroupBox* box = families::frame(this, {f.frame, f.title, {232, top, 4455, 855}, QColor(235, 255, 235)});
         frames_.push_back(box);
         const tk::CellGrid cells(box, kClassColumns, kClassRows, font());
         for (int c : {0, 1}) {
