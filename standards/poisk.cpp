@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -72,6 +73,16 @@ private:
     }
 };
 
+// The results: entries of two lines, each as high as its text; typing in the list finds nothing
+// (the input line above is where to type).
+class ResultList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void keyboardSearch(const QString&) override {}
+};
+
 }  // namespace
 
 void openOnEntry(std::string_view window, std::string_view list, int entry) {
@@ -93,7 +104,10 @@ Poisk::Poisk() : tk::Window({"Poisk", "Поиск", 7560, 4680, tk::Place::Scree
     input_->setClearButtonEnabled(true);
     prompt->setBuddy(input_);
 
-    results_ = new tk::ListBox(this, "Rezultaty");
+    results_ = new ResultList(this);
+    results_->setObjectName("Rezultaty");
+    results_->setSelectionMode(QAbstractItemView::SingleSelection);
+    results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     results_->setGeometry(tk::Tw{120, 870, 7320, 3420}.px());
     results_->setFont(tk::sansSerif(8.25));
     results_->setAccessibleName("Найдено");

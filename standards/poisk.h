@@ -9,9 +9,7 @@
 
 class QLabel;
 class QLineEdit;
-namespace tk {
-class ListBox;
-}
+class QListWidget;
 
 class Poisk : public tk::Window {
     Q_OBJECT
@@ -28,7 +26,7 @@ private:
     void readCaptions();
 
     QLineEdit* input_ = nullptr;
-    tk::ListBox* results_ = nullptr;
+    QListWidget* results_ = nullptr;
     QLabel* count_ = nullptr;
     std::vector<data::SearchHit> hits_;  // row by row of the result list
     std::vector<data::SearchText> captions_;  // every window by its caption; read at the first search

@@ -85,6 +85,25 @@ QString buddyText(const QWidget* w) {
 
 }  // namespace
 
+PartInterfaces::~PartInterfaces() {
+    for (QAccessible::Id id : ids_)
+        if (id) QAccessible::deleteAccessibleInterface(id);
+}
+
+QAccessibleInterface* PartInterfaces::get(int index, const std::function<QAccessibleInterface*()>& make) {
+    if (index < 0) return nullptr;
+    if (static_cast<std::size_t>(index) >= ids_.size()) ids_.resize(static_cast<std::size_t>(index) + 1, 0);
+    QAccessible::Id& id = ids_[static_cast<std::size_t>(index)];
+    if (!id) id = QAccessible::registerAccessibleInterface(make());
+    return QAccessible::accessibleInterface(id);
+}
+
+int PartInterfaces::indexOf(const QAccessibleInterface* part) const {
+    for (std::size_t i = 0; i < ids_.size(); ++i)
+        if (ids_[i] && QAccessible::accessibleInterface(ids_[i]) == part) return static_cast<int>(i);
+    return -1;
+}
+
 bool needsName(const QWidget* w) {
     if (qobject_cast<const QScrollBar*>(w)) return false;  // scroll bars are named by what they move
     for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())

@@ -4,7 +4,10 @@
 // labels) already do; lists, drop-downs, text boxes, grids and pictures get a name from what
 // stands beside them on the screen: the label whose buddy they are, the nearest heading above
 // or to the left of them inside the same frame, or the frame's title.
+#include <QAccessible>
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 class QRect;
 class QWidget;
@@ -26,6 +29,22 @@ void speak(QWidget* window, std::initializer_list<Spoken> names);
 // Gives every focusable control and every picture of `window` that has no accessible name
 // one drawn from its surroundings. Run after the window's Load (the registry does).
 void nameForScreenReader(QWidget* window);
+
+// The interfaces of a control's parts that a screen reader reads one by one (a grid's cells, a
+// list's entries): each made when first asked for, all let go with the control's interface.
+class PartInterfaces {
+public:
+    PartInterfaces() = default;
+    PartInterfaces(const PartInterfaces&) = delete;
+    PartInterfaces& operator=(const PartInterfaces&) = delete;
+    ~PartInterfaces();
+    QAccessibleInterface* get(int index, const std::function<QAccessibleInterface*()>& make);
+    // The index `part` was made for, or -1.
+    int indexOf(const QAccessibleInterface* part) const;
+
+private:
+    std::vector<QAccessible::Id> ids_;
+};
 
 // True when the control is one a screen reader must be able to name.
 bool needsName(const QWidget* w);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "toolkit/accessibility.h"
 #include "toolkit/lists.h"
 
 namespace tk {
@@ -95,17 +96,10 @@ private:
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit GridAccessible(Grid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
-    ~GridAccessible() override {
-        for (QAccessible::Id id : cellIds_) QAccessible::deleteAccessibleInterface(id);
-    }
-
     int childCount() const override { return static_cast<int>(grid()->cells().size()); }
     QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= childCount()) return nullptr;
-        if (static_cast<std::size_t>(index) >= cellIds_.size()) cellIds_.resize(static_cast<std::size_t>(index) + 1, 0);
-        QAccessible::Id& id = cellIds_[static_cast<std::size_t>(index)];
-        if (!id) id = QAccessible::registerAccessibleInterface(new CellAccessible(grid(), index));
-        return QAccessible::accessibleInterface(id);
+        if (index >= childCount()) return nullptr;
+        return cells_.get(index, [&] { return new CellAccessible(grid(), index); });
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         const QAccessibleTableCellInterface* c =
@@ -150,7 +144,7 @@ public:
 
 private:
     Grid* grid() const { return static_cast<Grid*>(widget()); }
-    mutable std::vector<QAccessible::Id> cellIds_;
+    mutable PartInterfaces cells_;
 };
 
 QAccessibleInterface* accessibleGrid(const QString& className, QObject* object) {

@@ -3,46 +3,104 @@
 // picks an entry (mouse, arrow keys, the entry already shown in a drop-down) and when code
 // selects an index. Selecting in an empty list or out of range does nothing.
 #include <QComboBox>
-#include <QListWidget>
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+#include <QStyleOptionViewItem>
 #include <string_view>
 #include <vector>
 
 #include "toolkit/toolkit.h"
 
 class QPainter;
-class QStyleOptionViewItem;
 
 namespace tk {
 
 // Draws an entry of a list as the style draws it (its background, chosen or not), without its text.
 void drawEntryPanel(QPainter* p, const QStyleOptionViewItem& entry);
 
-class ListBox : public QListWidget {
+// A list of texts, one column, one entry chosen at most. It looks and answers the mouse, the keys
+// and the wheel as Qt's list widget does (an entry is chosen on press, the arrows, page and
+// home/end keys move the choice, the chosen entry is scrolled into view), but it is painted from
+// its texts alone: no model, item objects or selection model are made for it.
+class ListBox : public QAbstractScrollArea {
     Q_OBJECT
 public:
     explicit ListBox(QWidget* parent = nullptr, const QString& name = {});
+    ~ListBox() override;
 
     void addItem(const QString& text);
     void addItems(const std::vector<std::string_view>& entries);
-    int listIndex() const { return currentRow(); }
+    // Empties the list; nothing is chosen after it and nothing is raised.
+    void clear();
+    int count() const { return static_cast<int>(entries_.size()); }
+    // The text of entry `row`, or an empty text out of range.
+    QString entry(int row) const;
+    // The first entry with exactly this text, or -1.
+    int find(const QString& text) const;
+
+    int currentRow() const { return current_; }
+    // Chooses entry `row` (-1: none) and scrolls it into view; raises currentRowChanged, and
+    // clicked when an entry is chosen.
+    void setCurrentRow(int row);
+    int listIndex() const { return current_; }
     // Selects entry i and raises clicked; false (and nothing happens) when i is out of range.
     bool setListIndex(int i);
-    QString text() const;
+    QString text() const { return entry(current_); }
     // Selects the entry equal to text (exact) and raises clicked; no match does nothing.
     bool setText(const QString& text);
 
+    // Where entry `row` is drawn, in the viewport's coordinates (empty out of range).
+    QRect entryRect(int row) const;
+    // The entry under a point of the viewport, or -1.
+    int entryAt(QPoint p) const;
+    // Scrolls the least that shows entry `row` whole.
+    void scrollToEntry(int row);
+
 signals:
+    // The user chose an entry (mouse, keys) or code selected one through setListIndex/setText.
     void clicked();
+    void currentRowChanged(int row);
+    // The entries were emptied (clear).
+    void cleared();
+    // The mouse was pressed and released on the same entry.
+    void entryClicked(int row);
+    // The entry was activated: double-clicked, or Return or Enter on the current entry.
+    void entryActivated(int row);
 
 protected:
     bool event(QEvent* e) override;
-    bool viewportEvent(QEvent* e) override;
-    void keyboardSearch(const QString&) override {}
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    void addEntries(const QStringList& entries);
+    void entriesChanged();
+    void choose(int row, bool scroll);
+    int pageFrom(int row, bool down) const;
+    void measure() const;
+    int rowHeight() const;
+    int visibleRows() const;
+    void updateScrollBar();
+    QStyleOptionViewItem entryOption() const;
     bool samePainted(const QEvent* e) const;
-    bool fromCode_ = false;
+
+    std::vector<QString> entries_;
+    int current_ = -1;
+    int pressed_ = -1;
+    bool scrollOnShow_ = false;
+    bool quiet_ = false;          // setListIndex raises its one click itself
+    QBasicTimer delayedScroll_;   // after a press, unless a double click follows
+    mutable int rowHeight_ = -1;  // measured from the first entry, as all entries are one line alike
+    mutable int hintWidth_ = 0;   // the first entry's width, which all entries take when wider than the list
 };
 
 class ComboBox : public QComboBox {

@@ -1,4 +1,5 @@
 #include "toolkit.h"
+#include "toolkit/lists.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -238,7 +239,7 @@ enum class Kind { Button, Base, Window };  // the role a control's background co
 
 Kind kindOf(const QWidget* w) {
     if (qobject_cast<const QAbstractButton*>(w)) return Kind::Button;
-    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const ListBox*>(w) ||
         qobject_cast<const QComboBox*>(w))
         return Kind::Base;
     return Kind::Window;

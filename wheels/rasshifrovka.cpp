@@ -61,7 +61,7 @@ int choose(QWidget* list, const QString& entry) {
             }
     } else if (auto* box = qobject_cast<tk::ListBox*>(list)) {
         for (int i = 0; i < box->count(); ++i)
-            if (box->item(i)->text().trimmed() == entry) {
+            if (box->entry(i).trimmed() == entry) {
                 box->setListIndex(i);
                 return i;
             }

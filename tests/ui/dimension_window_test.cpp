@@ -75,7 +75,7 @@ protected:
         ASSERT_TRUE(a && b && c);
     }
     static void click(tk::ListBox* list, int row) {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->entryRect(row).center());
     }
     QString shown() const {
         return ui::find<QLabel>("Chain", "LB")->text() + " " + ui::find<QLabel>("Chain", "LC")->text();

@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
@@ -66,9 +65,9 @@ QString describe(QWidget* w) {
         for (int i = 0; i < c->count(); ++i) items << c->itemText(i);
         parts << "edit=" + c->currentText() << QString("index=%1").arg(c->currentIndex()) << "items=" + items.join('|');
     }
-    if (auto* l = qobject_cast<QListWidget*>(w)) {
+    if (auto* l = qobject_cast<tk::ListBox*>(w)) {
         QStringList items;
-        for (int i = 0; i < l->count(); ++i) items << l->item(i)->text();
+        for (int i = 0; i < l->count(); ++i) items << l->entry(i);
         parts << QString("row=%1").arg(l->currentRow()) << "items=" + items.join('|');
     }
     if (auto* e = qobject_cast<QLineEdit*>(w); e && !qobject_cast<QComboBox*>(w->parentWidget()))
@@ -284,8 +283,8 @@ void Monkey::act(QWidget* control, tk::Window* window) {
         if (r == 0 && list->count() > 0) {
             const int row = pick(list->count());
             note(QString("click row %1 of %2").arg(row).arg(where));
-            list->scrollToItem(list->item(row));
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+            list->scrollToEntry(row);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->entryRect(row).center());
         } else if (r == 1) {
             typeOne();
         } else {

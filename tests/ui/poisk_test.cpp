@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 
 #include "tests/ui/support.h"
 #include "toolkit/baked_pictures.h"
@@ -11,6 +12,13 @@
 #include <memory>
 
 namespace {
+
+// The results' texts, in order.
+QStringList texts(const QListWidget* results) {
+    QStringList out;
+    for (int i = 0; i < results->count(); ++i) out << results->item(i)->text();
+    return out;
+}
 
 class PoiskTest : public ui::OneWindowTest {
 protected:
@@ -25,10 +33,16 @@ protected:
     }
     // Row of the result whose text starts with `start`, or -1.
     int row(const QString& start) {
-        const QStringList shown = ui::entries(get<tk::ListBox>("Rezultaty"));
-        for (int i = 0; i < shown.size(); ++i)
-            if (shown[i].startsWith(start)) return i;
+        auto* results = get<QListWidget>("Rezultaty");
+        for (int i = 0; i < results->count(); ++i)
+            if (results->item(i)->text().startsWith(start)) return i;
         return -1;
+    }
+    // Clicks result `row` with the mouse.
+    void click(int row) {
+        auto* results = get<QListWidget>("Rezultaty");
+        results->scrollToItem(results->item(row));
+        QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, results->visualItemRect(results->item(row)).center());
     }
 };
 
@@ -51,7 +65,7 @@ TEST_F(PoiskTest, MenuItemAndCtrlFOpenIt) {
 
 TEST_F(PoiskTest, ResultsFollowTheTypingBestFirstWithWhereTheyAre) {
     open();
-    auto* results = get<tk::ListBox>("Rezultaty");
+    auto* results = get<QListWidget>("Rezultaty");
     auto* count = get<QLabel>("Метка2");
     EXPECT_EQ(results->count(), 0);
     EXPECT_EQ(count->text(), "");
@@ -60,12 +74,12 @@ TEST_F(PoiskTest, ResultsFollowTheTypingBestFirstWithWhereTheyAre) {
     const int some = results->count();
     ui::type(get<QLineEdit>("Vvod"), "унд");
     EXPECT_LT(results->count(), some);  // narrowed with every letter
-    EXPECT_EQ(ui::entries(results).value(0), "Корунд\n      Глоссарий");
+    EXPECT_EQ(texts(results).value(0), "Корунд\n      Глоссарий");
     EXPECT_EQ(results->currentRow(), 0);
     EXPECT_EQ(count->text(), QString("Найдено: %1").arg(results->count()));
 
     search("Карбид кремния чёрный");  // "ё" and case do not matter
-    EXPECT_EQ(ui::entries(results).value(0), "53С — Карбид кремния черный\n      Марка абразива");
+    EXPECT_EQ(texts(results).value(0), "53С — Карбид кремния черный\n      Марка абразива");
 
     search("qqq");
     EXPECT_EQ(results->count(), 0);
@@ -103,7 +117,7 @@ TEST_F(PoiskTest, ChoosingAResultOpensItsWindowOnItsEntry) {
         search(QString::fromUtf8(c.query));
         const int r = row(QString::fromUtf8(c.result));
         ASSERT_GE(r, 0);
-        ui::clickEntry(get<tk::ListBox>("Rezultaty"), r);
+        click(r);
         ui::settle();
         ASSERT_NE(tk::Registry::instance().find(c.window), nullptr);
         if (*c.list) {
@@ -136,7 +150,7 @@ TEST(StoredCaptions, AreTheWindowsOwn) {
 TEST_F(PoiskTest, FindsWindowsByTheirCaptionsWithoutOpeningThem) {
     open();
     search("Шкурка по ГОСТ 27181");
-    EXPECT_EQ(ui::entries(get<tk::ListBox>("Rezultaty")),
+    EXPECT_EQ(texts(get<QListWidget>("Rezultaty")),
               QStringList({"Шкурка по ГОСТ 27181-86\n      Окно программы", "Шкурка по ГОСТ 27181-86\n      Окно программы"}));
     EXPECT_EQ(tk::Registry::instance().find("F27181"), nullptr);
     EXPECT_EQ(tk::Registry::instance().find("F27181a"), nullptr);
@@ -157,7 +171,7 @@ TEST_F(PoiskTest, EnterOpensTheHighlightedResultTheBestUntilAnotherIsPicked) {
     search("корунд");
     auto* input = get<QLineEdit>("Vvod");
     QTest::keyClick(input, Qt::Key_Up);
-    EXPECT_EQ(get<tk::ListBox>("Rezultaty")->currentRow(), 0);
+    EXPECT_EQ(get<QListWidget>("Rezultaty")->currentRow(), 0);
     QTest::keyClick(input, Qt::Key_Down);
     QTest::keyClick(input, Qt::Key_Return);
     ui::settle();

@@ -31,14 +31,11 @@ TEST_F(RoadTest, FromTheMainWindowToTheDimensionsOfAType1Wheel) {
     ASSERT_TRUE(d && h && t) << "the type 1 dimensions are open";
     EXPECT_EQ(d->text(), "      3");
 
-    const auto items = d->findItems("  500", Qt::MatchExactly);
-    ASSERT_EQ(items.size(), 1);
-    d->scrollToItem(items[0]);
-    QTest::mouseClick(d->viewport(), Qt::LeftButton, {}, d->visualItemRect(items[0]).center());
+    ui::clickEntry(d, "  500");
 
     ASSERT_EQ(h->count(), 2);
-    EXPECT_EQ(h->item(0)->text(), "203");
-    EXPECT_EQ(h->item(1)->text(), "305");
+    EXPECT_EQ(h->entry(0), "203");
+    EXPECT_EQ(h->entry(1), "305");
     EXPECT_EQ(h->text(), "203");
     EXPECT_EQ(t->text(), "  10");
     EXPECT_EQ(ui::find<QLabel>("Tip1", "Метка4")->text(), "10");

@@ -283,7 +283,7 @@ TEST_F(Bobbins, EitherTypeListShowsTheChoiceInBothAndRefillsTheSizesOnce) {
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(std::string(s.underExample ? "Комбо2 " : "Комбо3 ") + s.type);
-        QSignalSpy refills(widths->model(), &QAbstractItemModel::modelReset);
+        QSignalSpy refills(widths, &tk::ListBox::cleared);
         QSignalSpy underClicks(under, &tk::ComboBox::clicked);
         QSignalSpy besideClicks(beside, &tk::ComboBox::clicked);
         ui::choose(s.underExample ? under : beside, s.entry);

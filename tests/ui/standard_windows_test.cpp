@@ -312,10 +312,10 @@ TEST_F(StandardWindows, NothingIsCutOrOverlaps) {
                 if (a >= b || a->parentWidget() != b->parentWidget() || !a->isVisibleTo(w) || !b->isVisibleTo(w)) continue;
                 if (a->objectName().startsWith("qt_") || b->objectName().startsWith("qt_")) continue;
                 if (!a->inherits("QLabel") && !a->inherits("QAbstractButton") && !a->inherits("QComboBox") &&
-                    !a->inherits("QGroupBox") && !a->inherits("QAbstractItemView"))
+                    !a->inherits("QGroupBox") && !a->inherits("QAbstractItemView") && !a->inherits("tk::ListBox"))
                     continue;
                 if (!b->inherits("QLabel") && !b->inherits("QAbstractButton") && !b->inherits("QComboBox") &&
-                    !b->inherits("QGroupBox") && !b->inherits("QAbstractItemView"))
+                    !b->inherits("QGroupBox") && !b->inherits("QAbstractItemView") && !b->inherits("tk::ListBox"))
                     continue;
                 const QRect both = a->geometry() & b->geometry();
                 EXPECT_TRUE(both.isEmpty() || both.width() <= 1 || both.height() <= 1)

@@ -66,25 +66,26 @@ protected:
 // Entries of a list box, in order.
 inline QStringList entries(const tk::ListBox* list) {
     QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    for (int i = 0; i < list->count(); ++i) out << list->entry(i);
     return out;
 }
 
 // Clicks the entry of a list box with that exact text with the mouse, as a user picks it.
 // The entry must be there once.
 inline void clickEntry(tk::ListBox* list, const QString& entry) {
-    const auto items = list->findItems(entry, Qt::MatchExactly);
-    ASSERT_EQ(items.size(), 1) << entry.toStdString();
-    list->scrollToItem(items[0]);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
+    const int row = list->find(entry);
+    ASSERT_GE(row, 0) << entry.toStdString();
+    ASSERT_EQ(entries(list).count(entry), 1) << entry.toStdString();
+    list->scrollToEntry(row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->entryRect(row).center());
     ASSERT_EQ(list->text(), entry);
 }
 
 // Clicks row `row` of a list box with the mouse.
 inline void clickEntry(tk::ListBox* list, int row) {
     ASSERT_TRUE(row >= 0 && row < list->count());
-    list->scrollToItem(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    list->scrollToEntry(row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->entryRect(row).center());
 }
 
 // A window test about one window: `open()` shows it through the registry (its Load runs),

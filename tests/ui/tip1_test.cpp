@@ -40,7 +40,7 @@ TEST_F(Tip1Test, OpensWithDiameter3) {
     for (auto [name, text] : {std::pair{"Метка1", "D"}, std::pair{"Метка2", "H"}, std::pair{"Метка3", "T"}})
         EXPECT_EQ(ui::find<QLabel>("Tip1", name)->text(), text);
     EXPECT_EQ(d->count(), 30);
-    EXPECT_EQ(d->item(29)->text(), "1060");
+    EXPECT_EQ(d->entry(29), "1060");
     EXPECT_EQ(d->text(), "      3");
     EXPECT_EQ(ui::entries(h), QStringList({"    1"}));
     EXPECT_EQ(h->text(), "    1");

@@ -1,6 +1,7 @@
 // The toolkit layer on real widgets: registry, lists with their Click, the key filter, sizes.
 #include <QAccessible>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSignalSpy>
 
 #include "toolkit/baked_pictures.h"
@@ -36,6 +37,7 @@
 #include <QStyleOption>
 #include <QtEndian>
 #include <functional>
+#include <QWheelEvent>
 
 namespace {
 
@@ -130,7 +132,7 @@ TEST(ListBox, UserSelectionRaisesClickAndTypingSelectsNothing) {
     EXPECT_EQ(list.text(), "      4") << "a typed digit neither selects nor clicks";
     EXPECT_EQ(clicks.count(), 1);
 
-    const QRect third = list.visualItemRect(list.item(2));
+    const QRect third = list.entryRect(2);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, third.center());
     EXPECT_EQ(list.text(), "      5");
     EXPECT_EQ(clicks.count(), 2);
@@ -149,6 +151,149 @@ TEST(ListBox, FocusChoosesNothing) {
     QTest::keyClick(&list, Qt::Key_Down);
     EXPECT_EQ(list.listIndex(), 0) << "the arrow key still chooses";
     EXPECT_EQ(clicks, 1);
+}
+
+// The list box is drawn, scrolled and moved by keys, clicks and the wheel exactly as Qt's own list
+// widget set up alike: one after the other, both take each step with the focus, and after each
+// they must have the same entry chosen, the same scroll bar and the same pixels at 1x and 2x.
+TEST(ListBox, LooksAndMovesAsQtsListWidget) {
+    QWidget window;
+    window.resize(300, 200);
+    auto* ours = new tk::ListBox(&window, "Список1");
+    auto* theirs = new QListWidget(&window);
+    theirs->setSelectionMode(QAbstractItemView::SingleSelection);
+    theirs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    theirs->setUniformItemSizes(true);
+    QStringList entries;
+    for (int i = 1; i <= 40; ++i) entries << QString("%1").arg(i * 2.5, 7, 'g', 4);
+    std::vector<std::string> kept;
+    for (const QString& e : entries) kept.push_back(e.toStdString());
+    const std::vector<std::string_view> views(kept.begin(), kept.end());
+    ours->setGeometry(0, 0, 90, 125);  // the last entry shown only in part
+    theirs->setGeometry(120, 0, 90, 125);
+    for (QAbstractScrollArea* l : {static_cast<QAbstractScrollArea*>(ours), static_cast<QAbstractScrollArea*>(theirs)})
+        l->setFont(tk::sansSerif(8.25));
+    ours->addItems(views);
+    theirs->addItems(entries);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QCoreApplication::processEvents();
+    const int interval = QApplication::doubleClickInterval();
+    QApplication::setDoubleClickInterval(20);
+    const auto image = [](QWidget* w, qreal scale) {
+        QImage out(w->size() * scale, QImage::Format_ARGB32_Premultiplied);
+        out.setDevicePixelRatio(scale);
+        out.fill(Qt::white);
+        w->render(&out);
+        return out;
+    };
+    using Step = std::function<void(QAbstractScrollArea*)>;
+    const auto key = [](Qt::Key k) { return Step([k](QAbstractScrollArea* l) { QTest::keyClick(l, k); }); };
+    const auto click = [](int y) {
+        return Step([y](QAbstractScrollArea* l) {
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(20, y));
+            QTest::qWait(200);  // the chosen entry is scrolled into view 0.1 s after the double-click time
+        });
+    };
+    const auto wheel = [](int notches) {
+        return Step([notches](QAbstractScrollArea* l) {
+            const QPoint at(20, 20);
+            QWheelEvent e(at, l->viewport()->mapToGlobal(at), {}, QPoint(0, -120 * notches), Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+            QApplication::sendEvent(l->viewport(), &e);
+        });
+    };
+    const auto row = [&](int r) {
+        return Step([r](QAbstractScrollArea* l) {
+            if (auto* o = qobject_cast<tk::ListBox*>(l)) o->setCurrentRow(r);
+            else static_cast<QListWidget*>(l)->setCurrentRow(r);
+        });
+    };
+    const std::vector<std::pair<const char*, Step>> steps = {
+        {"row 3", row(3)}, {"down", key(Qt::Key_Down)}, {"page down", key(Qt::Key_PageDown)},
+        {"page down", key(Qt::Key_PageDown)}, {"up", key(Qt::Key_Up)}, {"end", key(Qt::Key_End)},
+        {"down at the end", key(Qt::Key_Down)}, {"page up", key(Qt::Key_PageUp)}, {"page up", key(Qt::Key_PageUp)},
+        {"home", key(Qt::Key_Home)}, {"up at the top", key(Qt::Key_Up)}, {"left", key(Qt::Key_Left)},
+        {"click the second entry", click(20)}, {"click the part-shown last entry", click(120)},
+        {"click below the entries' middle", click(70)}, {"wheel down", wheel(2)}, {"wheel up", wheel(-1)},
+        {"row 39 from code", row(39)}, {"row 0 from code", row(0)}, {"row 20 from code", row(20)},
+        {"none", row(-1)},
+    };
+    for (const auto& [what, step] : steps) {
+        QImage drawn[2][2];
+        for (int i : {0, 1}) {
+            QAbstractScrollArea* l = i ? static_cast<QAbstractScrollArea*>(theirs) : ours;
+            l->setFocus(Qt::TabFocusReason);
+            step(l);
+            QCoreApplication::processEvents();
+            drawn[i][0] = image(l, 1);
+            drawn[i][1] = image(l, 2);
+        }
+        EXPECT_EQ(ours->currentRow(), theirs->currentRow()) << what;
+        EXPECT_EQ(ours->verticalScrollBar()->value(), theirs->verticalScrollBar()->value()) << what;
+        EXPECT_EQ(ours->verticalScrollBar()->maximum(), theirs->verticalScrollBar()->maximum()) << what;
+        EXPECT_EQ(ours->verticalScrollBar()->pageStep(), theirs->verticalScrollBar()->pageStep()) << what;
+        EXPECT_TRUE(drawn[0][0] == drawn[1][0]) << what << " at 1x";
+        EXPECT_TRUE(drawn[0][1] == drawn[1][1]) << what << " at 2x";
+    }
+    // Without the focus, in an inactive window, disabled, and with few entries and no scroll bar.
+    window.setFocus();
+    const auto same = [&](const char* what) {
+        QCoreApplication::processEvents();
+        for (const qreal scale : {1.0, 2.0}) EXPECT_TRUE(image(ours, scale) == image(theirs, scale)) << what << scale;
+    };
+    same("without the focus");
+    QApplication::setActiveWindow(nullptr);
+    same("inactive");
+    ours->setEnabled(false);
+    theirs->setEnabled(false);
+    same("disabled");
+    ours->setEnabled(true);
+    theirs->setEnabled(true);
+    ours->clear();
+    theirs->clear();
+    same("emptied");
+    ours->addItems({"  10", "  12,5"});
+    theirs->addItems({"  10", "  12,5"});
+    ours->setCurrentRow(1);
+    theirs->setCurrentRow(1);
+    same("two entries");
+    QApplication::setDoubleClickInterval(interval);
+}
+
+// A screen reader meets a list with its entries as list items, the chosen one selected, and can
+// choose one.
+TEST(ListBox, ScreenReaderReadsAndChoosesEntries) {
+    QWidget window;
+    auto* list = new tk::ListBox(&window, "D");
+    list->setGeometry(0, 0, 80, 20);  // shows about one entry
+    list->addItems({"      3", "      4", "      5"});
+    window.show();
+    QCoreApplication::processEvents();
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->role(), QAccessible::List);
+    ASSERT_EQ(node->childCount(), 3);
+    QAccessibleInterface* second = node->child(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->role(), QAccessible::ListItem);
+    EXPECT_EQ(second->text(QAccessible::Name), "4");
+    EXPECT_EQ(node->indexOfChild(second), 1);
+    EXPECT_FALSE(second->state().selected);
+    EXPECT_TRUE(node->child(2)->state().offscreen) << "scrolled out of view";
+
+    int clicks = 0;
+    QObject::connect(list, &tk::ListBox::clicked, [&] { ++clicks; });
+    ASSERT_NE(second->actionInterface(), nullptr);
+    second->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(list->text(), "      4");
+    EXPECT_EQ(clicks, 1) << "a choice by a screen reader is the user's";
+    EXPECT_TRUE(second->state().selected);
+    list->setFocus();
+    EXPECT_EQ(node->focusChild(), second);
+    list->clear();
+    EXPECT_EQ(node->childCount(), 0);
+    EXPECT_TRUE(second->text(QAccessible::Name).isEmpty()) << "an entry gone says nothing";
 }
 
 // Activating or deactivating the window repaints a list when it shows a chosen entry (drawn in
@@ -832,7 +977,6 @@ TEST(Style, ListEntriesAreTheBaseStylesEntries) {
     list->setFont(tk::sansSerif(8.25));
     list->addItems({"  10", "ГОСТ Р 52381-2005", "очень длинная строка списка, которая не помещается", "две\nстроки",
                     "", "P120"});
-    list->item(5)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     window.resize(120, 150);
     window.show();
     const auto drawn = [&](QStyle* style, qreal scale) {
