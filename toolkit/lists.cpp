@@ -433,6 +433,10 @@ bool ListBox::event(QEvent* e) {
                 if (pressed_ >= 0 && pressed_ == current_) scrollToEntry(current_);
                 return true;
             }
+            if (static_cast<QTimerEvent*>(e)->timerId() == dragScroll_.timerId()) {
+                stepDragScroll();
+                return true;
+            }
             break;
         default:
             break;
@@ -505,13 +509,42 @@ void ListBox::mousePressEvent(QMouseEvent* e) {
     delayedScroll_.start(QApplication::doubleClickInterval() + 100, this);
 }
 
+// Dragging with the button down moves the choice with the mouse; near the top or bottom edge, or
+// beyond it, the list scrolls a little faster at each step, as Qt's lists do.
 void ListBox::mouseMoveEvent(QMouseEvent* e) {
     if (!(e->buttons() & Qt::LeftButton)) return;
-    const int row = entryAt(e->position().toPoint());
-    if (row >= 0 && row != current_) choose(row, true);
+    dragAt_ = e->position().toPoint();
+    const int row = entryAt(dragAt_);
+    if (row >= 0 && row != current_) {
+        choose(row, true);
+        return;
+    }
+    constexpr int kMargin = 16;
+    if (dragAt_.y() < kMargin || viewport()->height() - 1 - dragAt_.y() < kMargin) {
+        if (!dragScroll_.isActive()) dragScroll_.start(50, this);
+    } else {
+        dragScroll_.stop();
+        dragStep_ = 0;
+    }
+}
+
+void ListBox::stepDragScroll() {
+    QScrollBar* bar = verticalScrollBar();
+    dragStep_ = std::min(dragStep_ + 1, std::max(1, bar->pageStep()));
+    const int was = bar->value();
+    bar->setValue(dragAt_.y() < viewport()->height() / 2 ? was - dragStep_ : was + dragStep_);
+    if (bar->value() == was) {
+        dragScroll_.stop();
+        dragStep_ = 0;
+        return;
+    }
+    const int row = entryAt(dragAt_);
+    if (row >= 0 && row != current_) choose(row, false);
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* e) {
+    dragScroll_.stop();
+    dragStep_ = 0;
     const int row = entryAt(e->position().toPoint());
     if (row >= 0 && row == pressed_) {
         if (e->button() == Qt::LeftButton) emit entryClicked(row);

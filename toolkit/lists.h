@@ -86,6 +86,7 @@ private:
     void entriesChanged();
     void choose(int row, bool scroll);
     int pageFrom(int row, bool down) const;
+    void stepDragScroll();
     void measure() const;
     int rowHeight() const;
     int visibleRows() const;
@@ -99,6 +100,9 @@ private:
     bool scrollOnShow_ = false;
     bool quiet_ = false;          // setListIndex raises its one click itself
     QBasicTimer delayedScroll_;   // after a press, unless a double click follows
+    QBasicTimer dragScroll_;      // while the mouse drags the choice near an edge
+    int dragStep_ = 0;            // entries the next step of that scrolls, growing to a page
+    QPoint dragAt_;               // where the mouse is while it drags
     mutable int rowHeight_ = -1;  // measured from the first entry, as all entries are one line alike
     mutable int hintWidth_ = 0;   // the first entry's width, which all entries take when wider than the list
 };

@@ -16,6 +16,7 @@
 #include <QBackingStore>
 #include <QClipboard>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QCompleter>
 #include <QGroupBox>
@@ -259,6 +260,39 @@ TEST(ListBox, LooksAndMovesAsQtsListWidget) {
     theirs->setCurrentRow(1);
     same("two entries");
     QApplication::setDoubleClickInterval(interval);
+}
+
+// Dragging the choice to the bottom edge scrolls the list and the choice follows the mouse, until
+// the end; letting go stops it.
+TEST(ListBox, DraggingToAnEdgeScrolls) {
+    tk::ListBox list;
+    std::vector<std::string> kept;
+    for (int i = 1; i <= 30; ++i) kept.push_back(std::to_string(i * 10));
+    list.addItems(std::vector<std::string_view>(kept.begin(), kept.end()));
+    list.resize(80, 100);
+    list.show();
+    QCoreApplication::processEvents();
+    QWidget* area = list.viewport();
+    QTest::mousePress(area, Qt::LeftButton, {}, QPoint(20, 5));
+    EXPECT_EQ(list.currentRow(), 0);
+    const QPoint edge(20, area->height() - 14);  // on a whole entry, inside the edge's margin
+    const int under = list.entryAt(edge);
+    QMouseEvent move(QEvent::MouseMove, edge, area->mapToGlobal(edge), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(area, &move);
+    EXPECT_EQ(list.currentRow(), under) << "the choice follows the mouse";
+    EXPECT_EQ(list.verticalScrollBar()->value(), 0);
+    QApplication::sendEvent(area, &move);  // the mouse stays at the edge
+    QElapsedTimer waited;
+    waited.start();
+    while (list.verticalScrollBar()->value() < list.verticalScrollBar()->maximum() && waited.elapsed() < 5000)
+        QTest::qWait(20);
+    EXPECT_EQ(list.verticalScrollBar()->value(), list.verticalScrollBar()->maximum()) << "scrolled to the end";
+    EXPECT_EQ(list.currentRow(), list.entryAt(edge));
+    EXPECT_GT(list.currentRow(), under);
+    QTest::mouseRelease(area, Qt::LeftButton, {}, edge);
+    list.verticalScrollBar()->setValue(0);
+    QTest::qWait(100);
+    EXPECT_EQ(list.verticalScrollBar()->value(), 0) << "letting go stops the scrolling";
 }
 
 // A screen reader meets a list with its entries as list items, the chosen one selected, and can
