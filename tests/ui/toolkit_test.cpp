@@ -156,7 +156,7 @@ TEST(ListBox, FocusChoosesNothing) {
 
 // The list box is drawn, scrolled and moved by keys, clicks and the wheel exactly as Qt's own list
 // widget set up alike: one after the other, both take each step with the focus, and after each
-// they must have the same entry chosen, the same scroll bar and the same pixels at 1x and 2x.
+// they must have the same entry chosen, the same scroll bar and the same pixels at 1x, 1.5x and 2x.
 TEST(ListBox, LooksAndMovesAsQtsListWidget) {
     QWidget window;
     window.resize(300, 200);
@@ -221,7 +221,7 @@ TEST(ListBox, LooksAndMovesAsQtsListWidget) {
         {"none", row(-1)},
     };
     for (const auto& [what, step] : steps) {
-        QImage drawn[2][2];
+        QImage drawn[2][3];
         for (int i : {0, 1}) {
             QAbstractScrollArea* l = i ? static_cast<QAbstractScrollArea*>(theirs) : ours;
             l->setFocus(Qt::TabFocusReason);
@@ -229,6 +229,7 @@ TEST(ListBox, LooksAndMovesAsQtsListWidget) {
             QCoreApplication::processEvents();
             drawn[i][0] = image(l, 1);
             drawn[i][1] = image(l, 2);
+            drawn[i][2] = image(l, 1.5);
         }
         EXPECT_EQ(ours->currentRow(), theirs->currentRow()) << what;
         EXPECT_EQ(ours->verticalScrollBar()->value(), theirs->verticalScrollBar()->value()) << what;
@@ -236,12 +237,13 @@ TEST(ListBox, LooksAndMovesAsQtsListWidget) {
         EXPECT_EQ(ours->verticalScrollBar()->pageStep(), theirs->verticalScrollBar()->pageStep()) << what;
         EXPECT_TRUE(drawn[0][0] == drawn[1][0]) << what << " at 1x";
         EXPECT_TRUE(drawn[0][1] == drawn[1][1]) << what << " at 2x";
+        EXPECT_TRUE(drawn[0][2] == drawn[1][2]) << what << " at 1.5x";
     }
     // Without the focus, in an inactive window, disabled, and with few entries and no scroll bar.
     window.setFocus();
     const auto same = [&](const char* what) {
         QCoreApplication::processEvents();
-        for (const qreal scale : {1.0, 2.0}) EXPECT_TRUE(image(ours, scale) == image(theirs, scale)) << what << scale;
+        for (const qreal scale : {1.0, 1.5, 2.0}) EXPECT_TRUE(image(ours, scale) == image(theirs, scale)) << what << scale;
     };
     same("without the focus");
     QApplication::setActiveWindow(nullptr);
