@@ -178,6 +178,15 @@ bool plainTransform(const QPainter* p) {
            p->deviceTransform().type() == QTransform::TxScale;
 }
 
+// The size of a frame's title in its font, kept for the titles met (a few dozen).
+QSize titleSize(const QFont& font, const QFontMetrics& metrics, const QString& title) {
+    static QHash<std::pair<QFont, QString>, QSize> sizes;
+    const std::pair<QFont, QString> key{font, title};
+    if (const auto it = sizes.constFind(key); it != sizes.cend()) return *it;
+    if (sizes.size() >= 512) sizes.clear();
+    return *sizes.insert(key, metrics.boundingRect(title).size());
+}
+
 class Style : public QProxyStyle {
 public:
     Style() : QProxyStyle(QStyleFactory::create("Fusion")) {}
@@ -194,6 +203,41 @@ public:
         if (which == SP_LineEditClearButton)
             if (const QImage stored = bakedImage(kClearTextImage); !stored.isNull()) return QIcon(QPixmap::fromImage(stored));
         return QProxyStyle::standardIcon(which, option, widget);
+    }
+
+    // A frame's title: the base style measures it afresh for each of its parts, three times each
+    // time the frame is painted. Measured once here (for the frame's own font), the title and the
+    // check box are placed as the base style places them.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override {
+        const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (control != CC_GroupBox || !box || (sub != SC_GroupBoxLabel && sub != SC_GroupBoxCheckBox) || !widget ||
+            !(QFontMetrics(widget->font()) == box->fontMetrics))
+            return QProxyStyle::subControlRect(control, option, sub, widget);
+        const QSize textSize = titleSize(widget->font(), box->fontMetrics, box->text) + QSize(2, 2);
+        const int indicatorWidth = pixelMetric(PM_IndicatorWidth, option, widget);
+        const int indicatorHeight = pixelMetric(PM_IndicatorHeight, option, widget);
+        const bool checkable = option->subControls & SC_GroupBoxCheckBox;
+        const int width = textSize.width() + (checkable ? indicatorWidth + 5 : 0);
+        QRect r;
+        if (option->rect.width() > width) {
+            switch (box->textAlignment & Qt::AlignHorizontal_Mask) {
+                case Qt::AlignHCenter: r.moveLeft((option->rect.width() - width) / 2); break;
+                case Qt::AlignRight: r.moveLeft(option->rect.width() - width); break;
+                default: break;
+            }
+        }
+        if (sub == SC_GroupBoxCheckBox) {
+            r.setWidth(indicatorWidth);
+            r.setHeight(indicatorHeight);
+            r.moveTop(textSize.height() > indicatorHeight ? (textSize.height() - indicatorHeight) / 2 : 0);
+            r.translate(1, 0);
+        } else {
+            r.setSize(textSize);
+            r.moveTop(1);
+            if (checkable) r.translate(indicatorWidth + 5, 0);
+        }
+        return visualRect(option->direction, option->rect, r);
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,

@@ -1037,6 +1037,38 @@ TEST(Style, ListEntriesAreTheBaseStylesEntries) {
             }
 }
 
+// The style places a frame's title and check box itself, measuring the title once; the places must
+// be the base style's: titles short, empty and wider than the frame, every alignment, with and
+// without a check box, right to left, in two fonts, and asked twice.
+TEST(Style, FrameTitlesAreWhereTheBaseStylePutsThem) {
+    std::unique_ptr<QStyle> ours(tk::createStyle()), base(QStyleFactory::create("Fusion"));
+    QGroupBox box;
+    for (const QFont& font : {tk::sansSerif(8.25), tk::font("Times New Roman", 14.25, true, true)}) {
+        box.setFont(font);
+        for (const QString& title : {QString("Круги"), QString(), QString("Размеры, заключенные в скобках, применять не рекомендуется")})
+            for (const Qt::Alignment align : {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignCenter})
+                for (const bool checkable : {false, true})
+                    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft})
+                        for (const int width : {60, 400}) {
+                            box.resize(width, 80);
+                            QStyleOptionGroupBox o;
+                            o.initFrom(&box);
+                            o.direction = direction;
+                            o.text = title;
+                            o.textAlignment = align;
+                            o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+                            if (checkable) o.subControls |= QStyle::SC_GroupBoxCheckBox;
+                            for (const QStyle::SubControl part : {QStyle::SC_GroupBoxLabel, QStyle::SC_GroupBoxCheckBox,
+                                                                  QStyle::SC_GroupBoxFrame, QStyle::SC_GroupBoxContents})
+                                for (int asked = 0; asked < 2; ++asked)
+                                    EXPECT_EQ(ours->subControlRect(QStyle::CC_GroupBox, &o, part, &box),
+                                              base->subControlRect(QStyle::CC_GroupBox, &o, part, &box))
+                                        << title.toStdString() << " " << int(align) << checkable << direction << width
+                                        << " part " << int(part);
+                        }
+    }
+}
+
 // A small table with what a grid meets: a heading row, a cell merged over two rows and two
 // columns, an empty slot, and a cell whose text needs two lines.
 namespace grid_fixture {
