@@ -1008,33 +1008,45 @@ TEST(Style, KeptScrollBarFacesAreTheBaseStylesFaces) {
 TEST(Style, ListEntriesAreTheBaseStylesEntries) {
     std::unique_ptr<QStyle> ours(tk::createStyle()), base(QStyleFactory::create("Fusion"));
     QWidget window;
-    auto* list = new tk::ListBox(&window, "Список1");
-    list->setGeometry(0, 0, 120, 150);
-    list->setFont(tk::sansSerif(8.25));
-    list->addItems({"  10", "ГОСТ Р 52381-2005", "очень длинная строка списка, которая не помещается", "две\nстроки",
-                    "", "P120"});
+    const QStringList entries{"  10", "ГОСТ Р 52381-2005", "очень длинная строка списка, которая не помещается",
+                              "две\nстроки", "", "P120"};
+    // The program's list box, and Qt's list widget with an entry aligned right (as no list box has).
+    auto* box = new tk::ListBox(&window, "Список1");
+    std::vector<std::string> kept;
+    for (const QString& e : entries) kept.push_back(e.toStdString());
+    box->addItems(std::vector<std::string_view>(kept.begin(), kept.end()));
+    auto* widget = new QListWidget(&window);
+    widget->addItems(entries);
+    widget->item(5)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     window.resize(120, 150);
     window.show();
-    const auto drawn = [&](QStyle* style, qreal scale) {
-        list->setStyle(style);
-        QImage image(QSize(120, 150) * scale, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(scale);
-        image.fill(Qt::white);
-        list->render(&image);
-        return image;
-    };
-    for (const bool active : {false, true})
-        for (const bool enabled : {true, false})
-            for (const int chosen : {-1, 1, 5}) {
-                QApplication::setActiveWindow(active ? &window : nullptr);
-                list->setEnabled(enabled);
-                list->setCurrentRow(chosen);
-                if (active) list->setFocus(Qt::TabFocusReason);  // the chosen entry wears the focus frame
-                for (const qreal scale : {1.0, 2.0}) {
-                    const QImage expected = drawn(base.get(), scale);
-                    EXPECT_EQ(drawn(ours.get(), scale), expected) << active << enabled << " " << chosen << " " << scale;
+    for (QAbstractScrollArea* list : {static_cast<QAbstractScrollArea*>(box), static_cast<QAbstractScrollArea*>(widget)}) {
+        list->setGeometry(0, 0, 120, 150);
+        list->setFont(tk::sansSerif(8.25));
+        list->raise();
+        const auto drawn = [&](QStyle* style, qreal scale) {
+            list->setStyle(style);
+            QImage image(QSize(120, 150) * scale, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(scale);
+            image.fill(Qt::white);
+            list->render(&image);
+            return image;
+        };
+        for (const bool active : {false, true})
+            for (const bool enabled : {true, false})
+                for (const int chosen : {-1, 1, 5}) {
+                    QApplication::setActiveWindow(active ? &window : nullptr);
+                    list->setEnabled(enabled);
+                    if (list == box) box->setCurrentRow(chosen);
+                    else widget->setCurrentRow(chosen);
+                    if (active) list->setFocus(Qt::TabFocusReason);  // the chosen entry wears the focus frame
+                    for (const qreal scale : {1.0, 2.0}) {
+                        const QImage expected = drawn(base.get(), scale);
+                        EXPECT_EQ(drawn(ours.get(), scale), expected)
+                            << list->metaObject()->className() << active << enabled << " " << chosen << " " << scale;
+                    }
                 }
-            }
+    }
 }
 
 // The style places a frame's title and check box itself, measuring the title once; the places must
