@@ -83,6 +83,7 @@ void SectionDrawing::setDimensions(std::vector<data::Dimension> dimensions) {
     labels_.clear();
     dimensions_ = std::move(dimensions);
     kept_.reset();
+    measured_.clear();
     for (const Dimension& d : dimensions_) {
         auto* l = new QLabel(this);
         l->setObjectName(QString::fromUtf8(d.label.data(), static_cast<qsizetype>(d.label.size())));
@@ -232,12 +233,16 @@ SectionDrawing::Placement SectionDrawing::fit() const {
 void SectionDrawing::layoutLabels() const {
     if (labels_.empty()) return;
     const Placement pl = place();
+    measured_.resize(labels_.size());
     for (std::size_t i = 0; i < labels_.size() && i < dimensions_.size(); ++i) {
         const Dimension& d = dimensions_[i];
         QLabel* l = labels_[i];
         const QFontMetrics fm(l->font());
         const int h = fm.height();
-        const int w = std::max(fm.horizontalAdvance(l->text()), fm.horizontalAdvance(reserveText(d))) + 4;
+        Measured& m = measured_[i];
+        if (m.width < 0 || m.text != l->text() || m.font != l->font())
+            m = {l->text(), l->font(), std::max(fm.horizontalAdvance(l->text()), fm.horizontalAdvance(reserveText(d))) + 4};
+        const int w = m.width;
         QRectF r;
         if (d.shelf) {
             const QPointF s = pl.map(*d.shelf);

@@ -2,6 +2,7 @@
 // Section drawing of a grinding wheel type, in one drafting style for every window that
 // shows a wheel: outlines, 45-degree hatching, the axis and optional dimension lines with
 // their value labels.
+#include <QFont>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -64,6 +65,14 @@ private:
     std::vector<data::Dimension> dimensions_;
     std::vector<QLabel*> labels_;  // one per dimension, same order
     mutable std::unique_ptr<KeptPlacement> kept_;
+    // Each label's width for its text and font, measured once: the labels are laid out again at
+    // every move, resize and show, mostly with the same texts.
+    struct Measured {
+        QString text;
+        QFont font;
+        int width = -1;
+    };
+    mutable std::vector<Measured> measured_;
 };
 
 // A picture box holding a section drawing: a sunken frame with the drawing inside, the
