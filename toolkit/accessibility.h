@@ -46,6 +46,18 @@ private:
     std::vector<QAccessible::Id> ids_;
 };
 
+// Makes Qt take `Interface` for what a screen reader is told of each `Control`, a control of the
+// toolkit's own that Qt knows nothing of; done once, when the first such control is made.
+template <class Control, class Interface>
+void installAccessible() {
+    static const bool installed = (QAccessible::installFactory([](const QString& className, QObject* object) {
+        return object && object->isWidgetType() && className == QLatin1String(Control::staticMetaObject.className())
+                   ? static_cast<QAccessibleInterface*>(new Interface(static_cast<Control*>(object)))
+                   : nullptr;
+    }), true);
+    Q_UNUSED(installed);
+}
+
 // True when the control is one a screen reader must be able to name.
 bool needsName(const QWidget* w);
 

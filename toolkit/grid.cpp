@@ -147,17 +147,10 @@ private:
     mutable PartInterfaces cells_;
 };
 
-QAccessibleInterface* accessibleGrid(const QString& className, QObject* object) {
-    if (className == QLatin1String("tk::Grid") && object && object->isWidgetType())
-        return new GridAccessible(static_cast<Grid*>(object));
-    return nullptr;
-}
-
 }  // namespace
 
 Grid::Grid(QWidget* parent, const QString& name) : QWidget(parent) {
-    static const bool factory = (QAccessible::installFactory(accessibleGrid), true);
-    Q_UNUSED(factory);
+    installAccessible<Grid, GridAccessible>();
     setObjectName(name);
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -149,8 +149,6 @@ public:
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-    int row() const { return row_; }
-
 private:
     QPointer<ListBox> list_;
     int row_;
@@ -181,12 +179,6 @@ private:
     mutable PartInterfaces entries_;
 };
 
-QAccessibleInterface* accessibleList(const QString& className, QObject* object) {
-    if (className == QLatin1String("tk::ListBox") && object && object->isWidgetType())
-        return new ListAccessible(static_cast<ListBox*>(object));
-    return nullptr;
-}
-
 // As Qt's item views show a text: a line break is drawn as a line separator.
 QString shown(QString text) {
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
@@ -196,16 +188,13 @@ QString shown(QString text) {
 }  // namespace
 
 ListBox::ListBox(QWidget* parent, const QString& name) : QAbstractScrollArea(parent) {
-    static const bool factory = (QAccessible::installFactory(accessibleList), true);
-    Q_UNUSED(factory);
+    installAccessible<ListBox, ListAccessible>();
     setObjectName(name);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->setRange(0, 0);
     viewport()->setBackgroundRole(QPalette::Base);
     setAttribute(Qt::WA_MacShowFocusRect);
 }
-
-ListBox::~ListBox() = default;
 
 void ListBox::addItem(const QString& text) { addEntries(QStringList{text}); }
 
@@ -304,7 +293,6 @@ QStyleOptionViewItem ListBox::entryOption() const {
     o.decorationAlignment = Qt::AlignCenter;
     o.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     o.textElideMode = Qt::ElideRight;
-    o.rect = QRect();
     o.showDecorationSelected = style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, this);
     o.locale = locale();
     o.locale.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -427,21 +415,21 @@ bool ListBox::event(QEvent* e) {
                 if (current_ >= 0) scrollToEntry(current_);
             }
             break;
-        case QEvent::Timer:
-            if (static_cast<QTimerEvent*>(e)->timerId() == delayedScroll_.timerId()) {
-                delayedScroll_.stop();
-                if (pressed_ >= 0 && pressed_ == current_) scrollToEntry(current_);
-                return true;
-            }
-            if (static_cast<QTimerEvent*>(e)->timerId() == dragScroll_.timerId()) {
-                stepDragScroll();
-                return true;
-            }
-            break;
         default:
             break;
     }
     return QAbstractScrollArea::event(e);
+}
+
+void ListBox::timerEvent(QTimerEvent* e) {
+    if (e->timerId() == delayedScroll_.timerId()) {
+        delayedScroll_.stop();
+        if (pressed_ >= 0 && pressed_ == current_) scrollToEntry(current_);
+    } else if (e->timerId() == dragScroll_.timerId()) {
+        stepDragScroll();
+    } else {
+        QAbstractScrollArea::timerEvent(e);
+    }
 }
 
 // The keys of Qt's lists: arrows, page up and down, home and end move the choice (from none,

@@ -26,11 +26,11 @@ class ListBox : public QAbstractScrollArea {
     Q_OBJECT
 public:
     explicit ListBox(QWidget* parent = nullptr, const QString& name = {});
-    ~ListBox() override;
 
     void addItem(const QString& text);
     void addItems(const std::vector<std::string_view>& entries);
-    // Empties the list; nothing is chosen after it and nothing is raised.
+    // Empties the list; nothing is chosen after it. Raises cleared (and currentRowChanged(-1)
+    // when an entry was chosen), never clicked.
     void clear();
     int count() const { return static_cast<int>(entries_.size()); }
     // The text of entry `row`, or an empty text out of range.
@@ -80,6 +80,7 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void timerEvent(QTimerEvent* e) override;
 
 private:
     void addEntries(const QStringList& entries);

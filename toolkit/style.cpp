@@ -179,12 +179,12 @@ bool plainTransform(const QPainter* p) {
 }
 
 // The size of a frame's title in its font, kept for the titles met (a few dozen).
-QSize titleSize(const QFont& font, const QFontMetrics& metrics, const QString& title) {
+QSize titleSize(const QFont& font, const QString& title) {
     static QHash<std::pair<QFont, QString>, QSize> sizes;
     const std::pair<QFont, QString> key{font, title};
     if (const auto it = sizes.constFind(key); it != sizes.cend()) return *it;
     if (sizes.size() >= 512) sizes.clear();
-    return *sizes.insert(key, metrics.boundingRect(title).size());
+    return *sizes.insert(key, QFontMetrics(font).boundingRect(title).size());
 }
 
 class Style : public QProxyStyle {
@@ -214,7 +214,7 @@ public:
         if (control != CC_GroupBox || !box || (sub != SC_GroupBoxLabel && sub != SC_GroupBoxCheckBox) || !widget ||
             !(QFontMetrics(widget->font()) == box->fontMetrics))
             return QProxyStyle::subControlRect(control, option, sub, widget);
-        const QSize textSize = titleSize(widget->font(), box->fontMetrics, box->text) + QSize(2, 2);
+        const QSize textSize = titleSize(widget->font(), box->text) + QSize(2, 2);
         const int indicatorWidth = pixelMetric(PM_IndicatorWidth, option, widget);
         const int indicatorHeight = pixelMetric(PM_IndicatorHeight, option, widget);
         const bool checkable = option->subControls & SC_GroupBoxCheckBox;
